@@ -1,0 +1,1 @@
+// Keeps a library target valid while a module folder is still empty.

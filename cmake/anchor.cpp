@@ -1,1 +1,1 @@
-// Keeps a library target valid while a module folder is still empty.
+// Keeps the game library valid while its folders are still empty.

@@ -1,0 +1,100 @@
+#include "engine/core/Component.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+const std::string& Component::name() const {
+    return owner_->name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled) {
+        if (owner_ && owner_->activeInHierarchy() && created_) {
+            Activate();
+        }
+    } else {
+        Deactivate();
+    }
+}
+
+bool Component::CanRun() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
+
+void Component::Create() {
+    if (created_ || destroyed_) {
+        return;
+    }
+    created_ = true;
+    OnCreate();
+}
+
+void Component::Activate() {
+    if (enableCalled_ || !CanRun()) {
+        return;
+    }
+    enableCalled_ = true;
+    World& world = owner_->world();
+    world.AddRunning(*this);
+    if (!started_ && !startQueued_) {
+        world.QueueStart(*this);
+    }
+    OnEnable();
+}
+
+void Component::Deactivate() {
+    if (!enableCalled_) {
+        return;
+    }
+    enableCalled_ = false;
+    owner_->world().RemoveRunning(*this);
+    OnDisable();
+}
+
+void Component::Start() {
+    startQueued_ = false;
+    if (started_ || !enableCalled_) {
+        return;
+    }
+    started_ = true;
+    OnStart();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!owner_ || !owner_->activeInHierarchy() || destroyed_) {
+        spdlog::warn("A routine of '{}' was not started: its object is inactive",
+                     owner_ ? owner_->name() : std::string("?"));
+        return {};
+    }
+    return owner_->world().routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (owner_) {
+        owner_->world().routines().Stop(handle);
+    }
+    handle = {};
+}
+
+void Component::StopAllRoutines() {
+    if (owner_) {
+        owner_->world().routines().StopAllOwnedBy(this);
+    }
+}
+
+}  // namespace engine

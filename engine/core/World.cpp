@@ -1,0 +1,342 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+}
+
+World::World() : scenes_(std::make_unique<SceneManager>(*this)), previous_(current) {
+    current = this;
+    Time::Bind(&clock_);
+}
+
+World::~World() {
+    routines_.Clear();
+    scenes_->UnloadAll();
+    FlushDestroys();
+    systems_.clear();
+    current = previous_;
+    Time::Bind(previous_ ? &previous_->clock_ : nullptr);
+}
+
+World& World::Current() {
+    if (!current) {
+        throw std::logic_error("No engine world exists: create an engine::World first");
+    }
+    return *current;
+}
+
+World* World::CurrentOrNull() {
+    return current;
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+    Scene* scene = scenes_->sceneBeingBuilt();
+    if (!scene) {
+        scene = &scenes_->activeScene();
+    }
+    auto* object = new SceneObject(*this, *scene, std::move(name));
+    ++objectCount_;
+    scene->roots_.push_back(&object->transform_);
+    if (parent) {
+        object->transform_.SetParent(parent, false);
+    }
+    return *object;
+}
+
+SceneObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+    BeginBuild();
+    SceneObject& root = CreateObject(prefab.name, parent);
+    if (prefab.build) {
+        prefab.build(root);
+    }
+    EndBuild();
+    return root;
+}
+
+SceneObject& World::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                                Transform* parent) {
+    BeginBuild();
+    SceneObject& root = CreateObject(prefab.name, parent);
+    root.transform().SetPositionAndRotation(position, rotation);
+    if (prefab.build) {
+        prefab.build(root);
+    }
+    EndBuild();
+    return root;
+}
+
+void World::BeginBuild() {
+    builds_.emplace_back();
+}
+
+void World::EndBuild() {
+    assert(!builds_.empty());
+    std::vector<Component*> built = std::move(builds_.back());
+    builds_.pop_back();
+    for (Component* c : built) {
+        c->pendingBuild_ = false;
+    }
+    for (Component* c : built) {
+        if (c->owner_->activeInHierarchy() && !c->destroyed_) {
+            c->Create();
+            c->Activate();
+        }
+    }
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyPending_) {
+        return;
+    }
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyed_) {
+        return;
+    }
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void World::KeepAcrossScenes(SceneObject& object) {
+    Transform& root = object.transform().root();
+    Scene& persistent = scenes_->persistentScene();
+    if (&root.sceneObject().scene() == &persistent) {
+        return;
+    }
+    std::erase(root.sceneObject().scene().roots_, &root);
+    persistent.roots_.push_back(&root);
+    root.sceneObject().MoveToScene(persistent);
+}
+
+bool World::Findable(const Component& c) {
+    return !c.destroyed_ && c.owner_->activeInHierarchy() && !c.owner_->destroyPending_;
+}
+
+void World::Register(Component& component) {
+    byType_[typeid(component)].push_back(&component);
+}
+
+void World::Unregister(Component& component) {
+    auto it = byType_.find(typeid(component));
+    if (it != byType_.end()) {
+        std::erase(it->second, &component);
+    }
+}
+
+void World::AddRunning(Component& component) {
+    component.updateSlot_ = static_cast<int>(running_.size());
+    running_.push_back(&component);
+}
+
+void World::RemoveRunning(Component& component) {
+    if (component.updateSlot_ >= 0) {
+        running_[static_cast<size_t>(component.updateSlot_)] = nullptr;
+        component.updateSlot_ = -1;
+        runningHasHoles_ = true;
+    }
+}
+
+void World::CompactRunning() {
+    if (!runningHasHoles_) {
+        return;
+    }
+    std::erase(running_, nullptr);
+    for (size_t i = 0; i < running_.size(); ++i) {
+        running_[i]->updateSlot_ = static_cast<int>(i);
+    }
+    runningHasHoles_ = false;
+}
+
+void World::QueueStart(Component& component) {
+    component.startQueued_ = true;
+    startQueue_.emplace_back(component);
+}
+
+void World::RunStarts() {
+    // Starts may enable more components; they start in this same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        if (Component* c = startQueue_[i].get()) {
+            c->Start();
+        }
+    }
+    startQueue_.clear();
+}
+
+template <class Hook>
+void World::ForEachRunning(Hook hook) {
+    // Components enabled during the pass join from the next frame.
+    const size_t count = running_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = running_[i];
+        if (c && c->started_) {
+            hook(*c);
+        }
+    }
+}
+
+void World::RunPhysicsSteps() {
+    physicsAccumulator_ += clock_.deltaTime;
+    clock_.inPhysicsStep = true;
+    while (physicsAccumulator_ >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0.0f) {
+        physicsAccumulator_ -= clock_.fixedDeltaTime;
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
+        for (auto& system : systems_) {
+            system->OnPhysicsStep(*this);
+        }
+    }
+    clock_.inPhysicsStep = false;
+}
+
+void World::Step(float realDeltaSeconds) {
+    Clock& c = clock_;
+    c.frameCount += 1;
+    c.unscaledDeltaTime = std::max(0.0f, realDeltaSeconds);
+    c.unscaledTime += c.unscaledDeltaTime;
+    c.deltaTime = std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
+    c.time += c.deltaTime;
+
+    for (auto& system : systems_) {
+        system->OnInput(*this);
+    }
+    scenes_->Update();
+    RunStarts();
+    RunPhysicsSteps();
+    ForEachRunning([](Component& comp) { comp.OnUpdate(); });
+    for (auto& system : systems_) {
+        system->OnUpdate(*this);
+    }
+    routines_.Update(c.frameCount, c.time, c.unscaledTime);
+    for (auto& system : systems_) {
+        system->OnAnimate(*this);
+    }
+    ForEachRunning([](Component& comp) { comp.OnLateUpdate(); });
+    for (auto& system : systems_) {
+        system->OnLateUpdate(*this);
+    }
+    for (auto& system : systems_) {
+        system->OnRender(*this);
+    }
+    FlushDestroys();
+    CompactRunning();
+    for (auto& system : systems_) {
+        system->OnEndOfFrame(*this);
+    }
+}
+
+void World::SendFocus(bool hasFocus) {
+    ForEachRunning([hasFocus](Component& c) { c.OnFocus(hasFocus); });
+}
+
+void World::SendPause(bool paused) {
+    ForEachRunning([paused](Component& c) { c.OnPause(paused); });
+}
+
+void World::Quit() {
+    if (quitRequested_) {
+        return;
+    }
+    quitRequested_ = true;
+    ForEachRunning([](Component& c) { c.OnQuit(); });
+}
+
+void World::FlushDestroys() {
+    // Destroy hooks may destroy more; keep going until both queues are empty.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components) {
+            if (Component* c = ref.get(); c && !c->destroyed_) {
+                DestroyComponentNow(*c);
+            }
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects) {
+            if (SceneObject* o = ref.get()) {
+                DestroyNow(*o);
+            }
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    component.Deactivate();
+    component.StopAllRoutines();
+    component.destroyed_ = true;
+    if (component.created_) {
+        component.OnDestroy();
+    }
+    Unregister(component);
+    auto& list = component.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& owned) { return owned.get() == &component; });
+    if (it != list.end()) {
+        list.erase(it);
+    }
+}
+
+void World::DisableTree(SceneObject& object) {
+    object.destroyPending_ = true;
+    for (auto& c : object.components_) {
+        c->Deactivate();
+        c->StopAllRoutines();
+    }
+    for (Transform* child : object.transform_.children()) {
+        DisableTree(child->sceneObject());
+    }
+}
+
+void World::FinishTree(SceneObject& object) {
+    for (auto& c : object.components_) {
+        if (!c->destroyed_) {
+            c->destroyed_ = true;
+            if (c->created_) {
+                c->OnDestroy();
+            }
+        }
+    }
+    // OnDestroy hooks cannot reparent what is being destroyed; walk a copy to be safe.
+    const std::vector<Transform*> children = object.transform_.children();
+    for (Transform* child : children) {
+        FinishTree(child->sceneObject());
+    }
+    for (auto& c : object.components_) {
+        Unregister(*c);
+    }
+}
+
+void World::DestroyNow(SceneObject& object) {
+    DisableTree(object);
+    FinishTree(object);
+    // Detach from the hierarchy, then free the subtree bottom up.
+    Transform& t = object.transform_;
+    auto& siblings = t.Siblings();
+    std::erase(siblings, &t);
+    struct Free {
+        World& world;
+        void operator()(SceneObject& o) const {
+            for (Transform* child : o.transform_.children()) {
+                (*this)(child->sceneObject());
+            }
+            o.transform_.children_.clear();
+            --world.objectCount_;
+            delete &o;
+        }
+    };
+    t.parent_ = nullptr;
+    Free{*this}(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+// Owns every scene, object, routine and engine system, and runs the frame loop:
+// input -> scene phase -> pending starts -> physics steps -> OnUpdate -> routines ->
+// tweens -> OnLateUpdate -> camera brain -> render -> deferred destroys -> end of frame.
+// One world is current at a time; components reach it through World::Current().
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World& Current();
+    [[nodiscard]] static World* CurrentOrNull();
+
+    [[nodiscard]] Clock& clock() { return clock_; }
+    [[nodiscard]] RoutineScheduler& routines() { return routines_; }
+    [[nodiscard]] SceneManager& scenes() { return *scenes_; }
+
+    // Objects land in the scene being built, else in the active scene, unless parented.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    SceneObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                             Transform* parent = nullptr);
+    // Deferred to the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // Moves a root object (with its children) into the scene that survives scene loads.
+    void KeepAcrossScenes(SceneObject& object);
+
+    // The first live component of exactly type T on an object active in the hierarchy.
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType() const {
+        auto it = byType_.find(typeid(T));
+        if (it == byType_.end()) {
+            return nullptr;
+        }
+        for (Component* c : it->second) {
+            if (Findable(*c)) {
+                return static_cast<T*>(c);
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        if (auto it = byType_.find(typeid(T)); it != byType_.end()) {
+            for (Component* c : it->second) {
+                if (Findable(*c)) {
+                    found.push_back(static_cast<T*>(c));
+                }
+            }
+        }
+        return found;
+    }
+
+    // The engine system of type T, created on first use.
+    template <class T>
+    T& System() {
+        auto it = systemsByType_.find(typeid(T));
+        if (it != systemsByType_.end()) {
+            return *static_cast<T*>(it->second);
+        }
+        auto system = std::make_unique<T>();
+        T& ref = *system;
+        systemsByType_.emplace(typeid(T), system.get());
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    [[nodiscard]] T* FindSystem() const {
+        auto it = systemsByType_.find(typeid(T));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // One frame of the loop; realDeltaSeconds is the real time since the previous frame.
+    void Step(float realDeltaSeconds);
+    void SendFocus(bool hasFocus);
+    void SendPause(bool paused);
+    // Sends OnQuit to every running component and marks the world as quitting.
+    void Quit();
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    [[nodiscard]] size_t objectCount() const { return objectCount_; }
+
+    // While a build is open, new components wait; EndBuild creates them in order.
+    void BeginBuild();
+    void EndBuild();
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+
+    [[nodiscard]] static bool Findable(const Component& c);
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void AddRunning(Component& component);
+    void RemoveRunning(Component& component);
+    void QueueStart(Component& component);
+    void RunStarts();
+    void RunPhysicsSteps();
+    template <class Hook>
+    void ForEachRunning(Hook hook);
+    void CompactRunning();
+    void FlushDestroys();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void DisableTree(SceneObject& object);
+    void FinishTree(SceneObject& object);
+
+    Clock clock_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    std::vector<Component*> running_;  // enabled on active objects; holes until compaction
+    bool runningHasHoles_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::vector<Component*>> builds_;
+    double physicsAccumulator_ = 0.0;
+    size_t objectCount_ = 0;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+// Shorthands for the current world.
+inline SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+    return World::Current().Instantiate(prefab, parent);
+}
+inline void Destroy(SceneObject& object) {
+    World::Current().Destroy(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "Session.h"
+
+#include <exception>
+
+#include "engine/core/Random.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsCommitSystem.h"
+#include "engine/resources/Resources.h"
+#include "game/scenes/SceneCatalog.h"
+
+namespace cashcrop {
+
+Session::Session(const SessionOptions& options) : options_(options) {
+    std::filesystem::create_directories(options.dataDir);
+    engine::Log::Init(options.dataDir / "cashcrop.log");
+    engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
+    engine::Prefs::Open(options.dataDir);
+    engine::Random::InitState(options.seed);
+    world_ = std::make_unique<engine::World>();
+    world_->System<engine::PrefsCommitSystem>();
+    Main::Scripts::RegisterScenes(*world_);
+}
+
+Session::~Session() {
+    world_.reset();
+    engine::Prefs::Close();
+}
+
+bool Session::Start() {
+    try {
+        world_->scenes().LoadSceneNow(options_.firstScene);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Cannot start with scene '{}': {}", options_.firstScene, e.what());
+        return false;
+    }
+    return true;
+}
+
+void Session::RunFrame(engine::Platform& platform) {
+    platform.BeginFrame(*world_);
+    world_->Step(platform.FrameDeltaSeconds());
+    platform.EndFrame(*world_);
+}
+
+}  // namespace cashcrop

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+
+namespace cashcrop {
+
+struct SessionOptions {
+    std::filesystem::path dataDir;
+    std::string firstScene = "Boot";
+    uint64_t seed = 1;
+};
+
+// One run of the game: the log, the saved state, the assets, a world with every scene
+// registered, and the frame loop on a platform.
+class Session {
+public:
+    explicit Session(const SessionOptions& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    [[nodiscard]] engine::World& world() { return *world_; }
+    // Loads the first scene; false (with the reason logged) when it cannot be built.
+    bool Start();
+    void RunFrame(engine::Platform& platform);
+
+private:
+    SessionOptions options_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace cashcrop

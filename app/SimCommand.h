@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace cashcrop {
+
+struct SimOptions {
+    std::string scene = "Boot";
+    double seconds = 10.0;
+    uint64_t seed = 1;
+    std::string dataDir;
+    bool dumpPrefs = false;
+};
+
+// `cashcrop sim`: runs the game headless at a fixed frame time and prints a JSON summary.
+void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode);
+int RunSim(const SimOptions& options);
+
+}  // namespace cashcrop

@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/log/Log.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -77,7 +77,7 @@ void Component::Start() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) {
-        spdlog::warn("A routine of '{}' was not started: its object is inactive",
+        Log::Warn("A routine of '{}' was not started: its object is inactive",
                      owner_ ? owner_->name() : std::string("?"));
         return {};
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include <spdlog/spdlog.h>
+#include "engine/log/Log.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -39,7 +39,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->mode_ = mode;
     if (!IsRegistered(name)) {
         op->error_ = "no scene named '" + name + "' is registered";
-        spdlog::error("Cannot load scene '{}': {}", name, op->error_);
+        Log::Error("Cannot load scene '{}': {}", name, op->error_);
         op->progress_ = 1.0f;
         op->done_ = true;
         return op;
@@ -113,7 +113,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     auto builder = builders_.find(op.scene_);
     if (builder == builders_.end()) {
         op.error_ = "no scene named '" + op.scene_ + "' is registered";
-        spdlog::error("Cannot load scene '{}': {}", op.scene_, op.error_);
+        Log::Error("Cannot load scene '{}': {}", op.scene_, op.error_);
         return;
     }
     if (op.mode_ == LoadSceneMode::Single) {
@@ -132,7 +132,7 @@ void SceneManager::Activate(AsyncOperation& op) {
         builder->second(scene);
     } catch (const std::exception& e) {
         op.error_ = e.what();
-        spdlog::error("Scene '{}' failed to load: {}", op.scene_, e.what());
+        Log::Error("Scene '{}' failed to load: {}", op.scene_, e.what());
     }
     building_ = nullptr;
     world_.EndBuild();

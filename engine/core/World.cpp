@@ -4,7 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 
-#include <spdlog/spdlog.h>
+#include "engine/log/Log.h"
 
 #include "engine/core/Scene.h"
 

@@ -1,6 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/log/Log.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -84,7 +84,7 @@ void RoutineScheduler::Resume(uint32_t index) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                spdlog::error("A routine of '{}' ended with an error: {}",
+                Log::Error("A routine of '{}' ended with an error: {}",
                               handle.promise().owner ? handle.promise().owner->name() : "?",
                               e.what());
             }

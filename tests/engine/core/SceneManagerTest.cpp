@@ -15,8 +15,8 @@ protected:
     SceneManagerTest() {
         for (const char* name : {"A", "B", "Loading"}) {
             world.scenes().Register(name, [this, name](engine::Scene&) {
-                world.CreateObject(std::string(name) + "-root").AddComponent<test::Probe>(
-                    log, name);
+                world.CreateObject(std::string(name) + "-root")
+                    .AddComponent<test::Probe>(log, name);
             });
         }
     }

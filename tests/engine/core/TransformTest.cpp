@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
-    const glm::vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 90, 0}, {0, 0, 45}, {10, 200, 30},
-                               {50, 180, 0}, {300, 45, 10}};
+    const glm::vec3 cases[] = {{0, 0, 0},     {30, 0, 0},   {0, 90, 0},   {0, 0, 45},
+                               {10, 200, 30}, {50, 180, 0}, {300, 45, 10}};
     for (glm::vec3 e : cases) {
         const glm::quat q = Transform::FromEuler(e);
         const glm::quat back = Transform::FromEuler(Transform::ToEuler(q));

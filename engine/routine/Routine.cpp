@@ -14,9 +14,20 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are pooled
 
+struct FramePool {
+    std::array<std::vector<void*>, kClasses> lists;
+    ~FramePool() {
+        for (auto& list : lists) {
+            for (void* frame : list) {
+                ::operator delete(frame);
+            }
+        }
+    }
+};
+
 std::array<std::vector<void*>, kClasses>& FreeFrames() {
-    static std::array<std::vector<void*>, kClasses> lists;
-    return lists;
+    static FramePool pool;
+    return pool.lists;
 }
 
 std::size_t SizeClass(std::size_t size) {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/event/Event.h"
+#include "engine/nav/NavBuildSettings.h"
+#include "engine/nav/NavMeshBaker.h"
+
+class dtCrowd;
+class dtNavMeshQuery;
+
+namespace engine {
+
+class NavAgent;
+class NavObstacle;
+class NavWalkable;
+class World;
+
+// The navigation mesh of the loaded level and the crowd that walks agents over it. The
+// mesh is baked from the enabled NavWalkable and NavObstacle components right after every
+// scene load (before any OnStart, so agents can be sent off at once), and again whenever
+// Rebuild is called. Between bakes they are not looked at: whoever opens or closes ground
+// later, OnStart included, calls Rebuild. After the components' OnUpdate the crowd moves
+// every agent and the agents write their transforms.
+class NavigationSystem final : public WorldSystem {
+public:
+    NavigationSystem();
+    ~NavigationSystem() override;
+
+    NavBuildSettings settings;
+
+    // Bakes the mesh now. Every agent is put back on it where it stands and walks on to its
+    // destination. False when there is nothing walkable; agents then stand still until a
+    // later bake succeeds.
+    bool Build();
+    // Bakes again, e.g. once the grey volume of an opened field is gone.
+    bool Rebuild() { return Build(); }
+
+    [[nodiscard]] bool hasNavMesh() const { return mesh_ != nullptr; }
+    // The point of the mesh nearest to position, within settings.sampleExtents.
+    [[nodiscard]] bool SamplePosition(glm::vec3 position, glm::vec3& onMesh) const;
+
+    void OnUpdate(World& world) override;
+
+private:
+    friend class NavAgent;
+    friend class NavObstacle;
+    friend class NavWalkable;
+
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* query) const;
+    };
+    struct CrowdDeleter {
+        void operator()(dtCrowd* crowd) const;
+    };
+    struct Scratch;
+
+    void Add(NavWalkable& walkable);
+    void Remove(NavWalkable& walkable);
+    void Add(NavObstacle& obstacle);
+    void Remove(NavObstacle& obstacle);
+    void Add(NavAgent& agent);
+    void Remove(NavAgent& agent);
+    bool SetDestination(NavAgent& agent, glm::vec3 target);
+    bool Warp(NavAgent& agent, glm::vec3 position);
+
+    void WatchSceneLoads(World& world);
+    void ResetCrowd(int capacity);
+    bool Place(NavAgent& agent, glm::vec3 position);
+    void Unplace(NavAgent& agent);
+    // targetRef is the mesh polygon under target.
+    bool FollowPath(NavAgent& agent, unsigned int targetRef, glm::vec3 target);
+    void Push(NavAgent& agent);
+    void Pull(NavAgent& agent, float deltaTime);
+    [[nodiscard]] float CorridorDistance(const NavAgent& agent);
+    void CheckArrival(NavAgent& agent);
+
+    // Declared in this order so the crowd and the query go before the mesh they use.
+    NavMeshPtr mesh_;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    std::unique_ptr<Scratch> scratch_;
+    int crowdCapacity_ = 0;
+    std::vector<NavWalkable*> walkables_;
+    std::vector<NavObstacle*> obstacles_;
+    std::vector<NavAgent*> agents_;
+    Subscription sceneLoaded_;
+};
+
+}  // namespace engine

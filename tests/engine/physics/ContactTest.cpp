@@ -93,7 +93,7 @@ TEST_F(Contacts, ANoteThatMovesOrChangesIsSeenWhereItIsNow) {
     EXPECT_EQ(Step(), Log{});
     note.transform().SetPosition({0, 0, 0});
     EXPECT_EQ(Step(), Starts("note"));
-    note.GetComponent<BoxCollider>()->SetSize({0.01f, 0.05f, 0.01f});
+    Get<BoxCollider>(note).SetSize({0.01f, 0.05f, 0.01f});
     EXPECT_EQ(Step(), Ends("note"));
 }
 
@@ -240,10 +240,8 @@ TEST_P(SwitchingOff, EndsContactsWithoutEndCallbacksAndStartsAfreshWhenBack) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, SwitchingOff,
     ::testing::Values(
-        SwitchCase{"NoteCollider",
-                   [](SceneObject& note, Character&, bool on) {
-                       note.GetComponent<BoxCollider>()->SetEnabled(on);
-                   }},
+        SwitchCase{"NoteCollider", [](SceneObject& note, Character&,
+                                      bool on) { Get<BoxCollider>(note).SetEnabled(on); }},
         SwitchCase{"NoteObject",
                    [](SceneObject& note, Character&, bool on) { note.SetActive(on); }},
         SwitchCase{"VolumeCollider",
@@ -261,7 +259,7 @@ TEST_F(Contacts, CallbacksThatSwitchOffOrDestroyOthersAreSafe) {
     SceneObject& b = Note("b", {0, 0, 0});
     SceneObject& c = Note("c", {0.1f, 0, 0});
     Character player = MakeCharacter("player");
-    player.root.GetComponent<ContactProbe>()->onStart = [&](Collider& other) {
+    Get<ContactProbe>(player.root).onStart = [&](Collider& other) {
         if (&other.sceneObject() == &a) {
             b.SetActive(false);
             world.Destroy(c);  // destruction waits for the end of the frame
@@ -278,7 +276,7 @@ TEST_F(Contacts, ACallbackThatSwitchesOffTheCharactersVolumeStopsItsCallbacks) {
     SceneObject& a = Note("a", {-0.1f, 0, 0});
     Note("b", {0.1f, 0, 0});
     Character player = MakeCharacter("player");
-    a.GetComponent<ContactProbe>()->onStart = [&](Collider&) { player.volume.SetActive(false); };
+    Get<ContactProbe>(a).onStart = [&](Collider&) { player.volume.SetActive(false); };
     EXPECT_EQ(Step(), Log{"a start volume"});
     EXPECT_EQ(Step(), Log{});
 }
@@ -287,7 +285,7 @@ TEST_F(Contacts, ACallbackThatSwitchesOffItsOwnObjectLeavesOtherContactsAlone) {
     SceneObject& a = Note("a", {-0.1f, 0, 0});
     Note("b", {0.1f, 0, 0});
     MakeCharacter("player");
-    a.GetComponent<ContactProbe>()->onStart = [&](Collider&) { a.SetActive(false); };
+    Get<ContactProbe>(a).onStart = [&](Collider&) { a.SetActive(false); };
     Log expected{"a start volume"};
     const Log startB = Starts("b");
     expected.insert(expected.end(), startB.begin(), startB.end());
@@ -299,7 +297,7 @@ TEST_F(Contacts, DestroyingTheCharacterFromACallbackIsSafe) {
     Note("a", {-0.1f, 0, 0});
     SceneObject& b = Note("b", {0.1f, 0, 0});
     Character player = MakeCharacter("player");
-    b.GetComponent<ContactProbe>()->onStart = [&](Collider&) { world.Destroy(player.root); };
+    Get<ContactProbe>(b).onStart = [&](Collider&) { world.Destroy(player.root); };
     EXPECT_EQ(Step().size(), 6u);
     EXPECT_EQ(Step(), Log{});
     EXPECT_EQ(physics().colliderCount(), 2u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@
 #include "tests/engine/physics/ContactProbe.h"
 
 namespace engine::testing {
+
+// The object's component of type T, which the test put there.
+template <class T>
+T& Get(const SceneObject& object) {
+    T* component = object.GetComponent<T>();
+    if (!component) {
+        throw std::logic_error(object.name() + " lacks the component the test expects");
+    }
+    return *component;
+}
 
 struct Character {
     SceneObject& root;

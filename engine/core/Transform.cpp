@@ -30,6 +30,7 @@ void Transform::MarkDirty() {
         return;  // children were marked when this one was
     }
     dirty_ = true;
+    ++changeCount_;
     for (Transform* child : children_) {
         child->MarkDirty();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
 
     [[nodiscard]] const glm::mat4& localToWorldMatrix() const;
+    // Goes up whenever the world placement may have changed: a move, turn or scale of this
+    // transform or of an ancestor, or a new parent. A reader that notes the count and then
+    // reads the world matrix (localToWorldMatrix, position, TransformPoint) sees a different
+    // count after any later change.
+    [[nodiscard]] uint32_t changeCount() const { return changeCount_; }
     [[nodiscard]] glm::mat4 worldToLocalMatrix() const;
     [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
     [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
@@ -95,6 +101,7 @@ private:
     std::vector<Transform*> children_;
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
+    uint32_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -185,6 +185,15 @@ void World::ForEachRunning(Hook hook) {
     }
 }
 
+void World::ForEachSystem(void (WorldSystem::*hook)(World&)) {
+    // Indexes over the count at the start: a hook may create a system (the list grows and
+    // moves); the new one joins from the next hook.
+    const size_t count = systems_.size();
+    for (size_t i = 0; i < count; ++i) {
+        (systems_[i].get()->*hook)(*this);
+    }
+}
+
 void World::RunPhysicsSteps() {
     physicsAccumulator_ += clock_.deltaTime;
     clock_.inPhysicsStep = true;
@@ -192,9 +201,7 @@ void World::RunPhysicsSteps() {
         physicsAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
-        for (auto& system : systems_) {
-            system->OnPhysicsStep(*this);
-        }
+        ForEachSystem(&WorldSystem::OnPhysicsStep);
     }
     clock_.inPhysicsStep = false;
 }
@@ -207,32 +214,20 @@ void World::Step(float realDeltaSeconds) {
     c.deltaTime = std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
 
-    for (auto& system : systems_) {
-        system->OnInput(*this);
-    }
+    ForEachSystem(&WorldSystem::OnInput);
     scenes_->Update();
     RunStarts();
     RunPhysicsSteps();
     ForEachRunning([](Component& comp) { comp.OnUpdate(); });
-    for (auto& system : systems_) {
-        system->OnUpdate(*this);
-    }
+    ForEachSystem(&WorldSystem::OnUpdate);
     routines_.Update(c.frameCount, c.time, c.unscaledTime);
-    for (auto& system : systems_) {
-        system->OnAnimate(*this);
-    }
+    ForEachSystem(&WorldSystem::OnAnimate);
     ForEachRunning([](Component& comp) { comp.OnLateUpdate(); });
-    for (auto& system : systems_) {
-        system->OnLateUpdate(*this);
-    }
-    for (auto& system : systems_) {
-        system->OnRender(*this);
-    }
+    ForEachSystem(&WorldSystem::OnLateUpdate);
+    ForEachSystem(&WorldSystem::OnRender);
     FlushDestroys();
     CompactRunning();
-    for (auto& system : systems_) {
-        system->OnEndOfFrame(*this);
-    }
+    ForEachSystem(&WorldSystem::OnEndOfFrame);
 }
 
 void World::SendFocus(bool hasFocus) {

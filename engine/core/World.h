@@ -122,6 +122,7 @@ private:
     void RunPhysicsSteps();
     template <class Hook>
     void ForEachRunning(Hook hook);
+    void ForEachSystem(void (WorldSystem::*hook)(World&));
     void CompactRunning();
     void FlushDestroys();
     void DestroyNow(SceneObject& object);

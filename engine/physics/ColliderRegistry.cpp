@@ -1,0 +1,111 @@
+#include "engine/physics/ColliderRegistry.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace engine {
+namespace {
+
+struct QueryCollector {
+    const b2DynamicTree& tree;
+    std::vector<ColliderRecord*>& found;
+    ColliderRegistry& registry;
+
+    bool QueryCallback(int32 proxy) {
+        const auto* collider = static_cast<const Collider*>(tree.GetUserData(proxy));
+        found.push_back(&registry.record(*collider));
+        return true;
+    }
+};
+
+const void* MoverOf(const ColliderRecord& record) {
+    return record.body ? static_cast<const void*>(record.body)
+                       : static_cast<const void*>(record.controller);
+}
+
+}  // namespace
+
+void ColliderRegistry::Add(Collider& collider) {
+    assert(collider.slot_ < 0);
+    collider.slot_ = static_cast<int>(records_.size());
+    ColliderRecord& record = records_.emplace_back();
+    record.collider = &collider;
+    record.transform = &collider.transform();
+    record.controller = dynamic_cast<CharacterController*>(&collider);
+    record.order = collider.creationOrder();
+    Refresh(record);
+}
+
+void ColliderRegistry::Remove(Collider& collider) {
+    assert(collider.slot_ >= 0);
+    const auto slot = static_cast<size_t>(collider.slot_);
+    tree_.DestroyProxy(records_[slot].proxy);
+    if (slot + 1 != records_.size()) {
+        records_[slot] = std::move(records_.back());
+        records_[slot].collider->slot_ = static_cast<int>(slot);
+    }
+    records_.pop_back();
+    collider.slot_ = -1;
+}
+
+ColliderRecord& ColliderRegistry::record(const Collider& collider) {
+    assert(collider.slot_ >= 0);
+    return records_[static_cast<size_t>(collider.slot_)];
+}
+
+void ColliderRegistry::Sync() {
+    moving_.clear();
+    for (size_t i = 0; i < records_.size(); ++i) {
+        ColliderRecord& record = records_[i];
+        if (record.transform->changeCount() != record.seenChange) {
+            Refresh(record);
+        }
+        if (record.moving && DetectsCollisions(record)) {
+            moving_.push_back(static_cast<int>(i));
+        }
+    }
+}
+
+void ColliderRegistry::Refresh(ColliderRecord& record) {
+    // The count first, then the world matrix (footprint reads it), as the count asks.
+    record.seenChange = record.transform->changeCount();
+    const b2Vec2 before = record.shape.placement().p;
+    record.shape.Set(record.collider->footprint());
+    // A changed transform may mean a new parent, so the attached body may differ too.
+    Reattach(record);
+    if (record.proxy == b2_nullNode) {
+        record.proxy = tree_.CreateProxy(record.shape.aabb(), record.collider);
+    } else {
+        tree_.MoveProxy(record.proxy, record.shape.aabb(), record.shape.placement().p - before);
+    }
+}
+
+void ColliderRegistry::Reattach(ColliderRecord& record) {
+    record.body = record.collider->attachedBody();
+    record.moving = record.body != nullptr || record.controller != nullptr;
+}
+
+void ColliderRegistry::Query(const b2AABB& box, std::vector<ColliderRecord*>& found) {
+    found.clear();
+    QueryCollector collector{tree_, found, *this};
+    tree_.Query(&collector, box);
+    std::sort(found.begin(), found.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+}
+
+bool ColliderRegistry::DetectsCollisions(const ColliderRecord& record) {
+    return (record.body == nullptr || record.body->detectCollisions()) &&
+           (record.controller == nullptr || record.controller->detectCollisions());
+}
+
+bool ColliderRegistry::SameMover(const ColliderRecord& a, const ColliderRecord& b) {
+    const void* mover = MoverOf(a);
+    return mover != nullptr && mover == MoverOf(b);
+}
+
+}  // namespace engine

@@ -86,6 +86,7 @@ private:
     bool pendingBuild_ = false;
     int routineCount_ = 0;
     int updateSlot_ = -1;
+    size_t typeSlot_ = 0;
 };
 
 }  // namespace engine

@@ -124,14 +124,37 @@ bool World::Findable(const Component& c) {
 }
 
 void World::Register(Component& component) {
-    byType_[typeid(component)].push_back(&component);
+    auto& items = byType_[typeid(component)].items;
+    component.typeSlot_ = items.size();
+    items.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
     auto it = byType_.find(typeid(component));
-    if (it != byType_.end()) {
-        std::erase(it->second, &component);
+    if (it == byType_.end() || component.typeSlot_ >= it->second.items.size() ||
+        it->second.items[component.typeSlot_] != &component) {
+        return;
     }
+    it->second.items[component.typeSlot_] = nullptr;
+    ++it->second.holes;
+    typeHoles_ = true;
+}
+
+void World::CompactTypes() {
+    if (!typeHoles_) {
+        return;
+    }
+    for (auto& [type, bucket] : byType_) {
+        if (bucket.holes == 0) {
+            continue;
+        }
+        std::erase(bucket.items, nullptr);
+        for (size_t i = 0; i < bucket.items.size(); ++i) {
+            bucket.items[i]->typeSlot_ = i;
+        }
+        bucket.holes = 0;
+    }
+    typeHoles_ = false;
 }
 
 void World::AddRunning(Component& component) {

@@ -55,8 +55,8 @@ public:
         if (it == byType_.end()) {
             return nullptr;
         }
-        for (Component* c : it->second) {
-            if (Findable(*c)) {
+        for (Component* c : it->second.items) {
+            if (c && Findable(*c)) {
                 return static_cast<T*>(c);
             }
         }
@@ -66,8 +66,8 @@ public:
     [[nodiscard]] std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
         if (auto it = byType_.find(typeid(T)); it != byType_.end()) {
-            for (Component* c : it->second) {
-                if (Findable(*c)) {
+            for (Component* c : it->second.items) {
+                if (c && Findable(*c)) {
                     found.push_back(static_cast<T*>(c));
                 }
             }
@@ -124,6 +124,7 @@ private:
     void ForEachRunning(Hook hook);
     void ForEachSystem(void (WorldSystem::*hook)(World&));
     void CompactRunning();
+    void CompactTypes();
     void FlushDestroys();
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
@@ -135,7 +136,14 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
-    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    // Components by exact type, in creation order; removals leave holes until the frame ends
+    // so that unloading a big scene stays linear.
+    struct TypeBucket {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    std::unordered_map<std::type_index, TypeBucket> byType_;
+    bool typeHoles_ = false;
     std::vector<Component*> running_;  // enabled on active objects; holes until compaction
     bool runningHasHoles_ = false;
     std::vector<Ref<Component>> startQueue_;

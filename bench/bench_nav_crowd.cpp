@@ -7,31 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavigationSystem.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Kept out of line so the compiler cannot pair an inlined malloc with a delete expression.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -68,12 +51,13 @@ void BM_CrowdUpdate(benchmark::State& state) {
     for (int warmUp = 0; warmUp < 120; ++warmUp) {
         frame();
     }
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         frame();
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CrowdUpdate)->Arg(4)->Arg(16)->Arg(32);
 

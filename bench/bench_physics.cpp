@@ -9,38 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-// Counts every allocation. GCC reads malloc and free behind replaced operators as a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -109,9 +85,9 @@ void ContactRouting(benchmark::State& state) {
     // Counted around the step only: the benchmark's own loop allocates now and then.
     int64_t stepAllocations = 0;
     for (auto _ : state) {
-        const int64_t before = allocations;
+        const int64_t before = bench::AllocationCount();
         walk();
-        stepAllocations += allocations - before;
+        stepAllocations += bench::AllocationCount() - before;
         contacts += physics.contactCount();
     }
     const auto steps = static_cast<double>(state.iterations());

@@ -6,31 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-
-int64_t allocations = 0;  // the benchmarks run on one thread
-
-}  // namespace
-
-// Out of line, so the compiler never pairs an inlined malloc with a free it cannot match.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -65,13 +44,13 @@ void BM_ConcurrentTweensFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world.Step(kFrame);
     }
-    const int64_t before = allocations;
+    const int64_t before = bench::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         world.Step(kFrame);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(allocations - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
     state.SetItemsProcessed(frames * count);
 }
 BENCHMARK(BM_ConcurrentTweensFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -96,13 +75,13 @@ void BM_CreateAndCompleteChurn(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         frame();
     }
-    const int64_t before = allocations;
+    const int64_t before = bench::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(allocations - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
     state.counters["landed_per_frame"] = double(landed) / double(frames + kWarmUpFrames);
     state.SetItemsProcessed(frames * count);
 }

@@ -16,6 +16,13 @@ class TweenPath {
 public:
     enum class Timing : uint8_t { ByLength, Even };
 
+    // Room for a punch or shake of the default vibrato, made when a pooled tween record is
+    // first created, so records that take turns being punches and moves never allocate in play.
+    void Reserve() {
+        points_.reserve(kReserved);
+        ends_.reserve(kReserved);
+    }
+
     void Clear();
     void Add(glm::vec3 point) { points_.push_back(point); }
     // Point 0 is where a path tween starts from; it is known only when the tween starts.
@@ -33,6 +40,7 @@ private:
     [[nodiscard]] glm::vec3 Segment(size_t index, float s) const;
     [[nodiscard]] float SegmentLength(size_t index) const;
 
+    static constexpr size_t kReserved = 16;
     std::vector<glm::vec3> points_;
     std::vector<float> ends_;  // progress at which each segment ends
     PathType type_ = PathType::Linear;

@@ -24,6 +24,9 @@ uint32_t TweenPool::Acquire() {
         index = size_++;
         if (index / kChunkSize >= chunks_.size()) {
             chunks_.push_back(std::make_unique<Block>());
+            for (Tween& tween : *chunks_.back()) {
+                tween.value.path.Reserve();
+            }
         }
     }
     (*this)[index].serial = NextSerial();

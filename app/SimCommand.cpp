@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -11,7 +12,11 @@
 #include "PrefsCommand.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/scenes/RunSummary.h"
 
 namespace cashcrop {
 
@@ -23,9 +28,33 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
         ->capture_default_str();
     sim->add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
     sim->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
+    sim->add_option("--script", options.script, "JSON file of timed inputs to play")
+        ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
 }
+
+namespace {
+
+// Installs the input script, or explains why it cannot be used.
+bool UseScript(engine::World& world, const std::string& path) {
+    std::ifstream file(path);
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_discarded()) {
+        engine::Log::Error("{}: not valid JSON", path);
+        return false;
+    }
+    try {
+        world.System<engine::InputSystem>().SetSource(
+            std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::FromJson(json)));
+    } catch (const std::invalid_argument& e) {
+        engine::Log::Error("{}: {}", path, e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int RunSim(const SimOptions& options) {
     SessionOptions sessionOptions;
@@ -33,6 +62,9 @@ int RunSim(const SimOptions& options) {
     sessionOptions.firstScene = options.scene;
     sessionOptions.seed = options.seed;
     Session session(sessionOptions);
+    if (!options.script.empty() && !UseScript(session.world(), options.script)) {
+        return 2;
+    }
     if (!session.Start()) {
         return 1;
     }
@@ -55,6 +87,7 @@ int RunSim(const SimOptions& options) {
         {"activeScene", world.scenes().activeScene().name()},
         {"objects", world.objectCount()},
     };
+    Main::Scripts::DescribeRun(world, summary);
     if (options.dumpPrefs) {
         summary["prefs"] = PrefsAsJson();
     }

@@ -14,6 +14,7 @@ struct SimOptions {
     double seconds = 10.0;
     uint64_t seed = 1;
     std::string dataDir;
+    std::string script;
     bool dumpPrefs = false;
 };
 

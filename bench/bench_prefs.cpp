@@ -1,0 +1,96 @@
+// The cost of saved-state writes: a payment writes a key hundreds of times in one frame, and the
+// store commits once at the end of the frame. Compare the two families below: the ratio is what
+// one transaction per frame saves over one transaction per write.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+constexpr int kWritesPerFrame = 400;
+
+// A real store file in a fresh temporary folder, removed afterwards.
+class TemporaryStore {
+public:
+    TemporaryStore() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "cashcrop-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        dir_ = pattern;
+        engine::Prefs::Open(dir_);
+    }
+    ~TemporaryStore() {
+        engine::Prefs::Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    TemporaryStore(const TemporaryStore&) = delete;
+    TemporaryStore& operator=(const TemporaryStore&) = delete;
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::vector<std::string> MakeKeys(int64_t count) {
+    std::vector<std::string> keys;
+    for (int64_t i = 0; i < count; ++i) {
+        keys.push_back("remainMoney" + std::to_string(i));
+    }
+    return keys;
+}
+
+void Report(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kWritesPerFrame);
+    state.counters["commits"] = benchmark::Counter(
+        static_cast<double>(engine::Prefs::CommitCount()), benchmark::Counter::kAvgIterations);
+}
+
+// (a) 400 writes and the end-of-frame commit: one transaction.
+void BM_FrameOf400WritesOneCommit(benchmark::State& state) {
+    const TemporaryStore store;
+    const std::vector<std::string> keys = MakeKeys(state.range(0));
+    int32_t value = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kWritesPerFrame; ++i) {
+            engine::Prefs::SetInt(keys[static_cast<size_t>(i) % keys.size()], ++value);
+        }
+        engine::Prefs::CommitFrame();
+    }
+    Report(state);
+}
+BENCHMARK(BM_FrameOf400WritesOneCommit)
+    ->ArgName("distinctKeys")
+    ->Arg(kWritesPerFrame)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// (b) the same 400 writes, each committed in its own transaction.
+void BM_400WritesOneCommitEach(benchmark::State& state) {
+    const TemporaryStore store;
+    const std::vector<std::string> keys = MakeKeys(state.range(0));
+    int32_t value = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kWritesPerFrame; ++i) {
+            engine::Prefs::SetInt(keys[static_cast<size_t>(i) % keys.size()], ++value);
+            engine::Prefs::CommitFrame();
+        }
+    }
+    Report(state);
+}
+BENCHMARK(BM_400WritesOneCommitEach)
+    ->ArgName("distinctKeys")
+    ->Arg(kWritesPerFrame)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

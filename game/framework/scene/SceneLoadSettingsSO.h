@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "engine/resources/JsonReader.h"
 #include "game/framework/scene/SceneReference.h"
 
 namespace Tavo::Corrin {
 
 // The game's scene lists: which scene each level plays and the screens around them.
 struct SceneLoadSettingsSO {
+    // Every scene is a path string and every list an array of them; anything else throws
+    // AssetError naming the field.
+    [[nodiscard]] static SceneLoadSettingsSO Parse(const engine::JsonReader& asset);
+
     SceneReference splashScene;
     SceneReference levelSelectScene;
     SceneReference loadingScene;

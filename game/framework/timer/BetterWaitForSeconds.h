@@ -8,8 +8,8 @@
 namespace Tavo::Corrin {
 
 // Pooled waits for routines: `co_await BetterWaitForSeconds::Wait(0.5f);`. A wait goes back
-// to its pool by itself in the frame it ends, so it must not be kept once the routine that
-// waited on it goes on.
+// to its pool by itself in the frame it ends, or when its routine is stopped first, so it must
+// not be kept once the routine that waited on it goes on.
 class BetterWaitForSeconds {
 public:
     static constexpr int32_t POOL_INITIAL_SIZE = 5;
@@ -22,6 +22,7 @@ public:
     public:
         void Initialize(float seconds);
         [[nodiscard]] bool keepWaiting() override;
+        void OnAbandoned() override { Pool(*this); }
 
         float waitUntil = 0.0f;
 
@@ -35,6 +36,7 @@ public:
     public:
         void Initialize(float seconds);
         [[nodiscard]] bool keepWaiting() override;
+        void OnAbandoned() override { Pool(*this); }
 
         float waitUntil = 0.0f;
 

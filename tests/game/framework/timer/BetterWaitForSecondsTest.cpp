@@ -83,6 +83,21 @@ TEST_F(BetterWaitForSecondsTest, AWaitEndsOnTheGameClock) {
     EXPECT_FALSE(wait.keepWaiting());
 }
 
+TEST_F(BetterWaitForSecondsTest, AStoppedRoutineHandsItsWaitBack) {
+    const size_t game = BetterWaitForSeconds::PooledWaitCount();
+    const size_t real = BetterWaitForSeconds::PooledRealtimeWaitCount();
+    int done = 0;
+    engine::RoutineHandle stopped = host.StartRoutine(WaitGame(10.0f, done));
+    host.StartRoutine(WaitReal(10.0f, done));
+    EXPECT_EQ(BetterWaitForSeconds::PooledWaitCount(), game - 1);
+    EXPECT_EQ(BetterWaitForSeconds::PooledRealtimeWaitCount(), real - 1);
+    host.StopRoutine(stopped);
+    host.sceneObject().SetActive(false);
+    EXPECT_EQ(BetterWaitForSeconds::PooledWaitCount(), game);
+    EXPECT_EQ(BetterWaitForSeconds::PooledRealtimeWaitCount(), real);
+    EXPECT_EQ(done, 0);
+}
+
 TEST_F(BetterWaitForSecondsTest, AWaitAwaitedTwiceIsPooledOnce) {
     const size_t before = BetterWaitForSeconds::PooledRealtimeWaitCount();
     auto& wait = BetterWaitForSeconds::WaitRealtime(0.0f);

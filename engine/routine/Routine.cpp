@@ -14,9 +14,24 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are pooled
 
+// The pooled frames go back to the heap when the program ends, so leak checkers see none.
+struct FrameLists {
+    std::array<std::vector<void*>, kClasses> lists;
+    FrameLists() = default;
+    FrameLists(const FrameLists&) = delete;
+    FrameLists& operator=(const FrameLists&) = delete;
+    ~FrameLists() {
+        for (auto& list : lists) {
+            for (void* frame : list) {
+                ::operator delete(frame);
+            }
+        }
+    }
+};
+
 std::array<std::vector<void*>, kClasses>& FreeFrames() {
-    static std::array<std::vector<void*>, kClasses> lists;
-    return lists;
+    static FrameLists frames;
+    return frames.lists;
 }
 
 std::size_t SizeClass(std::size_t size) {

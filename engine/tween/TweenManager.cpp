@@ -1,0 +1,170 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+size_t TweenManager::HashId(std::string_view id) {
+    if (id.empty()) {
+        return 0;
+    }
+    const size_t hash = std::hash<std::string_view>{}(id);
+    return hash == 0 ? 1 : hash;
+}
+
+TweenHandle TweenManager::Create(float duration) {
+    const uint32_t index = pool_.Acquire();
+    Tween& tween = pool_[index];
+    tween.duration = std::max(0.0f, duration);
+    tween.ease = defaultEase;
+    roots_.push_back({index, tween.serial});
+    return TweenHandle(index, tween.serial);
+}
+
+void TweenManager::Nest(Tween& tween) {
+    tween.nested = true;
+    rootsStale_ = true;
+}
+
+void TweenManager::KillOne(uint32_t index, bool complete) {
+    if (complete) {
+        CompleteOne(index);
+    }
+    player_.Kill(index, TweenPlayer::KillMode::WithCallbacks);
+    rootsStale_ = true;
+}
+
+void TweenManager::CompleteOne(uint32_t index) {
+    const uint32_t serial = pool_[index].serial;
+    player_.Complete(index);
+    // Not complete yet: this call came from the tween's own callback while it completes.
+    if (Tween* tween = pool_.Resolve(index, serial); tween && tween->complete && tween->autoKill) {
+        player_.Kill(index, TweenPlayer::KillMode::WithCallbacks);
+        rootsStale_ = true;
+    }
+}
+
+template <class Match, class Action>
+int TweenManager::ForEachRoot(Match match, Action action) {
+    int count = 0;
+    // Tweens that callbacks create meanwhile are not reached.
+    const size_t size = roots_.size();
+    for (size_t i = 0; i < size; ++i) {
+        const Root root = roots_[i];
+        Tween* tween = pool_.Resolve(root.index, root.serial);
+        if (tween && !tween->nested && match(*tween)) {
+            action(root.index);
+            ++count;
+        }
+    }
+    return count;
+}
+
+template <class Match>
+bool TweenManager::AnyRunning(Match match) const {
+    return std::any_of(roots_.begin(), roots_.end(), [&](const Root& root) {
+        const Tween* tween = pool_.Resolve(root.index, root.serial);
+        return tween && !tween->nested && !tween->complete && match(*tween);
+    });
+}
+
+namespace {
+
+auto HasId(std::string_view id, size_t hash) {
+    return [id, hash](const Tween& t) { return t.idHash == hash && t.id == id; };
+}
+
+auto HasTarget(const Object& target) {
+    return [id = target.id()](const Tween& t) { return t.target == id; };
+}
+
+}  // namespace
+
+int TweenManager::Kill(std::string_view id, bool complete) {
+    const size_t hash = HashId(id);
+    return hash == 0 ? 0 : ForEachRoot(HasId(id, hash), [&](uint32_t i) { KillOne(i, complete); });
+}
+
+int TweenManager::Complete(std::string_view id) {
+    const size_t hash = HashId(id);
+    return hash == 0 ? 0 : ForEachRoot(HasId(id, hash), [&](uint32_t i) { CompleteOne(i); });
+}
+
+int TweenManager::Pause(std::string_view id) {
+    const size_t hash = HashId(id);
+    return hash == 0 ? 0
+                     : ForEachRoot(HasId(id, hash), [&](uint32_t i) { pool_[i].playing = false; });
+}
+
+int TweenManager::Play(std::string_view id) {
+    const size_t hash = HashId(id);
+    return hash == 0 ? 0
+                     : ForEachRoot(HasId(id, hash), [&](uint32_t i) { pool_[i].playing = true; });
+}
+
+bool TweenManager::IsTweening(std::string_view id) const {
+    const size_t hash = HashId(id);
+    return hash != 0 && AnyRunning(HasId(id, hash));
+}
+
+int TweenManager::Kill(const Object& target, bool complete) {
+    return ForEachRoot(HasTarget(target), [&](uint32_t i) { KillOne(i, complete); });
+}
+
+int TweenManager::Complete(const Object& target) {
+    return ForEachRoot(HasTarget(target), [&](uint32_t i) { CompleteOne(i); });
+}
+
+int TweenManager::Pause(const Object& target) {
+    return ForEachRoot(HasTarget(target), [&](uint32_t i) { pool_[i].playing = false; });
+}
+
+int TweenManager::Play(const Object& target) {
+    return ForEachRoot(HasTarget(target), [&](uint32_t i) { pool_[i].playing = true; });
+}
+
+bool TweenManager::IsTweening(const Object& target) const {
+    return AnyRunning(HasTarget(target));
+}
+
+int TweenManager::KillAll(bool complete) {
+    return ForEachRoot([](const Tween&) { return true; },
+                       [&](uint32_t i) { KillOne(i, complete); });
+}
+
+int TweenManager::CompleteAll() {
+    return ForEachRoot([](const Tween&) { return true; }, [&](uint32_t i) { CompleteOne(i); });
+}
+
+void TweenManager::OnAnimate(World& world) {
+    const Clock& clock = world.clock();
+    const size_t size = roots_.size();
+    for (size_t i = 0; i < size; ++i) {
+        const Root root = roots_[i];
+        Tween& tween = pool_[root.index];
+        if (tween.serial != root.serial || tween.nested || !tween.playing || tween.complete) {
+            continue;
+        }
+        const float delta = tween.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
+        player_.Seek(root.index, tween.position + double(delta * tween.timeScale));
+        if (tween.serial == root.serial && tween.complete && tween.autoKill) {
+            player_.Kill(root.index, TweenPlayer::KillMode::WithCallbacks);
+        }
+        rootsStale_ = rootsStale_ || tween.serial != root.serial;
+    }
+    if (rootsStale_) {
+        std::erase_if(roots_, [this](const Root& root) {
+            const Tween& tween = pool_[root.index];
+            return tween.serial != root.serial || tween.nested;
+        });
+        rootsStale_ = false;
+    }
+    // Nothing of the tweens runs now, so retired records can be cleared.
+    pool_.FlushRetired();
+}
+
+}  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
 #include "game/framework/pool/PoolPlacement.h"
 #include "game/framework/timer/BetterWaitForSeconds.h"
 
@@ -144,6 +145,8 @@ engine::SceneObject* ObjectPooler::SpawnFromPoolMoneyParticle() {
 }
 
 void ObjectPooler::ReAddToMoneyPool(engine::Transform& t) {
+    // A note still in flight lands first, so it parks in its end state.
+    engine::Tweens::Complete(t);
     GiveBack(Definition(0), t);
 }
 

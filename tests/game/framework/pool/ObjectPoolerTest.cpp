@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
+#include "engine/tween/Tweens.h"
 #include "game/framework/pool/ObjectPooler.h"
 
 namespace {
@@ -82,6 +83,16 @@ TEST_F(ObjectPoolerTest, AGivenBackNoteIsParkedUnscaledAndLastInLine) {
     EXPECT_EQ(pooler.SpawnFromPoolMoney(), b);
     EXPECT_EQ(pooler.SpawnFromPoolMoney(), a);
     EXPECT_EQ(built["Money"], 2);
+}
+
+TEST_F(ObjectPoolerTest, AGivenBackNoteFinishesItsFlightFirst) {
+    ObjectPooler& pooler = Build({{"Money", 1}, {"MoneyParticle", 1}});
+    engine::Transform& note = pooler.SpawnFromPoolMoney()->transform();
+    engine::Tweens::Move(note, {4, 0, 0}, 1.0f);
+    Frames(10);
+    pooler.ReAddToMoneyPool(note);
+    EXPECT_TRUE(Near(note.position(), {4, 0, 0}));
+    EXPECT_FALSE(engine::Tweens::IsTweening(note));
 }
 
 TEST_F(ObjectPoolerTest, ALowTaggedPoolStartsOneTopUpAtATime) {

@@ -10,6 +10,12 @@ constexpr float kLean = 15.0f;
 
 }  // namespace
 
+engine::TweenHandle TweenExtension::DOAlpha(engine::Graphic& graphic, float alpha, float duration) {
+    return engine::Tweens::To([&graphic] { return graphic.alpha(); },
+                              [&graphic](float value) { graphic.SetAlpha(value); }, alpha, duration,
+                              &graphic);
+}
+
 engine::Sequence TweenExtension::DOFancyJump(engine::Transform& transform, glm::vec3 endValue,
                                              float jumpPower, float duration, float bumpH,
                                              float stretchH) {

@@ -6,6 +6,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tavo::Corrin {
 
@@ -14,17 +15,7 @@ class TweenExtension {
 public:
     // Fades a graphic's alpha from its current value to `alpha`, leaving red, green and blue
     // as they are. The graphic is the tween's target, so killing its tweens stops the fade.
-    // Graphic: any engine object with color() and SetColor(glm::vec4).
-    template <class Graphic>
-    static engine::TweenHandle DOAlpha(Graphic& graphic, float alpha, float duration) {
-        return engine::Tweens::To([&graphic] { return graphic.color().a; },
-                                  [&graphic](float value) {
-                                      glm::vec4 color = graphic.color();
-                                      color.a = value;
-                                      graphic.SetColor(color);
-                                  },
-                                  alpha, duration, &graphic);
-    }
+    static engine::TweenHandle DOAlpha(engine::Graphic& graphic, float alpha, float duration);
 
     // A squash-and-stretch hop to endValue: squash (bumpH high), stretch (stretchH high) and
     // lean towards the jump, one jump of height jumpPower over `duration` seconds, lean back,

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ui/UiRect.h"
+
 namespace Tavo::Corrin {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr std::array<const char*, 12> kMonths = {
     "July",    "August",   "September", "October", "November", "December",
 };
 
-const ViewCamera* OrMain(const ViewCamera* cam) {
+const engine::Camera* OrMain(const engine::Camera* cam) {
     return cam ? cam : UsefulFunctions::MainCamera();
 }
 
@@ -25,14 +27,14 @@ glm::vec3 RotatedAboutZ(glm::vec3 v, float degrees) {
 
 }  // namespace
 
-ViewCamera* UsefulFunctions::MainCamera() {
+engine::Camera* UsefulFunctions::MainCamera() {
     if (!mainCamera) {
-        mainCamera = ViewCamera::FindMain();
+        mainCamera = engine::Camera::main();
     }
     return mainCamera.get();
 }
 
-bool UsefulFunctions::IsPositionInsideCamera(glm::vec3 posTarget, const ViewCamera* cam) {
+bool UsefulFunctions::IsPositionInsideCamera(glm::vec3 posTarget, const engine::Camera* cam) {
     cam = OrMain(cam);
     if (!cam) {
         return false;
@@ -41,23 +43,26 @@ bool UsefulFunctions::IsPositionInsideCamera(glm::vec3 posTarget, const ViewCame
     return p.x > 0.0f && p.x < 1.0f && p.y > 0.0f && p.y < 1.0f && p.z > 0.0f;
 }
 
-glm::vec2 UsefulFunctions::WorldToCanvasPosition(const engine::Transform& t, glm::vec2 canvasSize,
-                                                 const ViewCamera* cam) {
+glm::vec2 UsefulFunctions::WorldToCanvasPosition(const engine::Transform& t,
+                                                 const engine::Canvas& c,
+                                                 const engine::Camera* cam) {
     cam = OrMain(cam);
-    if (!cam) {
+    const engine::UiRect* rect = c.rect();
+    if (!cam || !rect) {
         return glm::vec2(0.0f);
     }
+    const glm::vec2 canvasSize = rect->rect().size;
     const glm::vec3 viewport = cam->WorldToViewportPoint(t.position());
     return glm::vec2(viewport) * canvasSize - canvasSize * 0.5f;
 }
 
 glm::vec3 UsefulFunctions::GetWorldPositionFromUI_Perspective(glm::vec3 screenPosition,
-                                                              const ViewCamera* worldCamera) {
+                                                              const engine::Camera* worldCamera) {
     worldCamera = OrMain(worldCamera);
     if (!worldCamera) {
         return glm::vec3(0.0f);
     }
-    const Ray ray = worldCamera->ScreenPointToRay(screenPosition);
+    const engine::Ray ray = worldCamera->ScreenPointToRay(glm::vec2(screenPosition));
     // A ray along the plane meets it nowhere: its origin is the nearest answer.
     if (ray.direction.z == 0.0f) {
         return ray.origin;

@@ -5,9 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/framework/standin/ViewCamera.h"
+#include "engine/ui/Canvas.h"
 
 namespace Tavo::Corrin {
 
@@ -16,18 +17,18 @@ namespace Tavo::Corrin {
 class UsefulFunctions {
 public:
     // The scene's main camera, found again whenever the cached one is gone; nullptr if none.
-    [[nodiscard]] static ViewCamera* MainCamera();
+    [[nodiscard]] static engine::Camera* MainCamera();
 
     // The point is in front of the camera and strictly inside its view.
     [[nodiscard]] static bool IsPositionInsideCamera(glm::vec3 posTarget,
-                                                     const ViewCamera* cam = nullptr);
-    // The position of t on a screen canvas of that size, relative to the canvas centre.
+                                                     const engine::Camera* cam = nullptr);
+    // The position of t on the canvas, in canvas units from the canvas centre.
     [[nodiscard]] static glm::vec2 WorldToCanvasPosition(const engine::Transform& t,
-                                                         glm::vec2 canvasSize,
-                                                         const ViewCamera* cam = nullptr);
+                                                         const engine::Canvas& c,
+                                                         const engine::Camera* cam = nullptr);
     // Where the camera ray through the screen point meets the plane z = 0.
     [[nodiscard]] static glm::vec3 GetWorldPositionFromUI_Perspective(
-        glm::vec3 screenPosition, const ViewCamera* worldCamera = nullptr);
+        glm::vec3 screenPosition, const engine::Camera* worldCamera = nullptr);
 
     // value moved from the range [fromMin, fromMax] to [toMin, toMax], linearly.
     [[nodiscard]] static float Map(float value, float fromMin, float fromMax, float toMin,
@@ -79,7 +80,7 @@ public:
                                                  float gravity = -9.81f);
 
 private:
-    static inline engine::Ref<ViewCamera> mainCamera;
+    static inline engine::Ref<engine::Camera> mainCamera;
 };
 
 }  // namespace Tavo::Corrin

@@ -2,8 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
-#include "game/framework/standin/ViewCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/framework/utils/TransformExtensions.h"
 #include "game/framework/utils/UsefulFunctions.h"
 #include "game/framework/utils/VectorExtensions.h"
@@ -16,29 +18,28 @@ bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-4f) {
     return glm::length(a - b) < tolerance;
 }
 
-// A main camera at the origin looking along +z with a 90 degree square view: the view spans
-// x and y in [-depth, depth].
-class CameraTest : public ::testing::Test {
+// A main camera at the origin looking along +z with a 90 degree view on the default
+// 1125 x 2436 screen: at depth d the view spans y in [-d, d] and x in [-d a, d a], a the aspect.
+class UsefulFunctionsCameraTest : public ::testing::Test {
 protected:
-    CameraTest() {
+    UsefulFunctionsCameraTest() {
         auto& object = world.CreateObject("Camera");
-        object.SetTag("MainCamera");
-        camera = &object.AddComponent<ViewCamera>();
+        object.SetTag(engine::Camera::kMainCameraTag);
+        camera = &object.AddComponent<engine::Camera>();
         camera->fieldOfView = 90.0f;
-        camera->pixelWidth = 1000.0f;
-        camera->pixelHeight = 1000.0f;
     }
     engine::World world;
-    ViewCamera* camera = nullptr;
+    engine::Camera* camera = nullptr;
 };
 
-TEST_F(CameraTest, APointIsInsideOnlyStrictlyWithinTheViewAndInFront) {
+TEST_F(UsefulFunctionsCameraTest, APointIsInsideOnlyStrictlyWithinTheViewAndInFront) {
+    const float a = camera->aspect();
     const struct {
         glm::vec3 point;
         bool inside;
     } cases[] = {
-        {{0, 0, 5}, true},   {{4.9f, -4.9f, 5}, true}, {{5, 0, 5}, false},   // on the edge
-        {{0, -5, 5}, false}, {{6, 0, 5}, false},       {{0, 0, -5}, false},  // behind
+        {{0, 0, 5}, true},      {{4.9f * a, -4.9f, 5}, true}, {{0, 5, 5}, false},   // on the edge
+        {{5 * a, 0, 5}, false}, {{0, -6, 5}, false},          {{0, 0, -5}, false},  // behind
         {{0, 0, 0}, false},
     };
     for (const auto& c : cases) {
@@ -47,30 +48,38 @@ TEST_F(CameraTest, APointIsInsideOnlyStrictlyWithinTheViewAndInFront) {
     }
 }
 
-TEST_F(CameraTest, TheMainCameraIsFoundAgainOnceItIsGone) {
+TEST_F(UsefulFunctionsCameraTest, TheMainCameraIsFoundAgainOnceItIsGone) {
     EXPECT_EQ(UsefulFunctions::MainCamera(), camera);
     world.Destroy(camera->sceneObject());
     world.Step(0.1f);
     EXPECT_EQ(UsefulFunctions::MainCamera(), nullptr);
     EXPECT_FALSE(UsefulFunctions::IsPositionInsideCamera({0, 0, 5}));
     auto& next = world.CreateObject("Camera 2");
-    next.SetTag("MainCamera");
-    auto& nextCamera = next.AddComponent<ViewCamera>();
+    next.SetTag(engine::Camera::kMainCameraTag);
+    auto& nextCamera = next.AddComponent<engine::Camera>();
     EXPECT_EQ(UsefulFunctions::MainCamera(), &nextCamera);
 }
 
-TEST_F(CameraTest, ScreenAndCanvasConversions) {
+TEST_F(UsefulFunctionsCameraTest, ScreenAndCanvasConversions) {
     camera->transform().SetPosition({0, 0, -10});
+    const float width = camera->pixelWidth();
+    const float height = camera->pixelHeight();
     // The screen centre looks straight at the origin of the z = 0 plane.
     EXPECT_TRUE(
-        Near(UsefulFunctions::GetWorldPositionFromUI_Perspective({500, 500, 0}), {0, 0, 0}));
-    EXPECT_TRUE(Near(UsefulFunctions::GetWorldPositionFromUI_Perspective({1000, 500, 0}),
-                     {10, 0, 0}, 1e-3f));
+        Near(UsefulFunctions::GetWorldPositionFromUI_Perspective({width / 2, height / 2, 0}),
+             {0, 0, 0}, 1e-3f));
+    EXPECT_TRUE(Near(UsefulFunctions::GetWorldPositionFromUI_Perspective({width, height / 2, 0}),
+                     {10 * camera->aspect(), 0, 0}, 1e-3f));
+
+    auto& canvas = world.CreateObject("Canvas").AddComponent<engine::Canvas>();
     auto& target = world.CreateObject("target").transform();
-    target.SetPosition({5, 0, 0});  // a quarter of the view right of the centre
-    const glm::vec2 onCanvas = UsefulFunctions::WorldToCanvasPosition(target, {1125, 2436});
-    EXPECT_NEAR(onCanvas.x, 1125 * 0.25f, 1e-2f);
-    EXPECT_NEAR(onCanvas.y, 0.0f, 1e-2f);
+    const glm::vec2 canvasSize = canvas.rect()->rect().size;
+    EXPECT_TRUE(Near(glm::vec3(UsefulFunctions::WorldToCanvasPosition(target, canvas), 0),
+                     {0, 0, 0}, 1e-2f));
+    target.SetPosition({10 * camera->aspect(), 10, 0});  // the upper-right corner of the view
+    const glm::vec2 corner = UsefulFunctions::WorldToCanvasPosition(target, canvas);
+    EXPECT_NEAR(corner.x, canvasSize.x / 2, 0.05f);
+    EXPECT_NEAR(corner.y, canvasSize.y / 2, 0.05f);
 }
 
 TEST(VectorExtensionsTest, AnglesOfDirections) {

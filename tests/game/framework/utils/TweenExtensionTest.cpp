@@ -4,22 +4,13 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/framework/utils/TweenExtension.h"
 
 namespace {
 
 using Tavo::Corrin::TweenExtension;
 constexpr float kFrame = 0.01f;
-
-// The least a graphic needs for a fade: a colour.
-class Tint : public engine::Component {
-public:
-    [[nodiscard]] glm::vec4 color() const { return color_; }
-    void SetColor(glm::vec4 color) { color_ = color; }
-
-private:
-    glm::vec4 color_{0.2f, 0.4f, 0.6f, 1.0f};
-};
 
 bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) {
     return glm::length(a - b) < tolerance;
@@ -37,21 +28,22 @@ protected:
 };
 
 TEST_F(TweenExtensionTest, DOAlphaFadesOnlyTheAlpha) {
-    Tint& tint = world.CreateObject("icon").AddComponent<Tint>();
+    engine::Image& tint = world.CreateObject("icon").AddComponent<engine::Image>();
+    tint.color = {0.2f, 0.4f, 0.6f, 1.0f};
     TweenExtension::DOAlpha(tint, 0.0f, 1.0f);
     Run(0.5f);
-    EXPECT_GT(tint.color().a, 0.0f);
-    EXPECT_LT(tint.color().a, 1.0f);
-    EXPECT_EQ(glm::vec3(tint.color()), glm::vec3(0.2f, 0.4f, 0.6f));
+    EXPECT_GT(tint.color.a, 0.0f);
+    EXPECT_LT(tint.color.a, 1.0f);
+    EXPECT_EQ(glm::vec3(tint.color), glm::vec3(0.2f, 0.4f, 0.6f));
     Run(0.55f);
-    EXPECT_EQ(tint.color(), glm::vec4(0.2f, 0.4f, 0.6f, 0.0f));
+    EXPECT_EQ(tint.color, glm::vec4(0.2f, 0.4f, 0.6f, 0.0f));
 
     TweenExtension::DOAlpha(tint, 1.0f, 1.0f);
     Run(0.2f);
     EXPECT_EQ(engine::Tweens::Kill(tint), 1);
-    const float stopped = tint.color().a;
+    const float stopped = tint.color.a;
     Run(0.5f);
-    EXPECT_EQ(tint.color().a, stopped);
+    EXPECT_EQ(tint.color.a, stopped);
 }
 
 TEST_F(TweenExtensionTest, DOFancyJumpSquashesHopsAndSettles) {

@@ -8,9 +8,9 @@
 
 namespace Tavo::Corrin {
 
-// A stack of ready waits; the waits themselves live as long as the program, so a wait that
-// a stopped routine never finished is simply not reused.
-template <class Wait>
+// A stack of ready waits. The waits live as long as the program; each one is either in its
+// pool or held by the one routine waiting on it.
+template <class WaitKind>
 class BetterWaitForSeconds::WaitPool {
 public:
     WaitPool() {
@@ -20,16 +20,16 @@ public:
         }
     }
 
-    Wait& Take() {
+    WaitKind& Take() {
         if (ready_.empty()) {
             return Create();
         }
-        Wait& wait = *ready_.top();
+        WaitKind& wait = *ready_.top();
         ready_.pop();
         wait.pooled_ = false;
         return wait;
     }
-    void Put(Wait& wait) {
+    void Put(WaitKind& wait) {
         if (!wait.pooled_) {
             wait.pooled_ = true;
             ready_.push(&wait);
@@ -38,10 +38,10 @@ public:
     [[nodiscard]] size_t size() const { return ready_.size(); }
 
 private:
-    Wait& Create() { return *owned_.emplace_back(std::make_unique<Wait>()); }
+    WaitKind& Create() { return *owned_.emplace_back(std::make_unique<WaitKind>()); }
 
-    std::vector<std::unique_ptr<Wait>> owned_;
-    std::stack<Wait*, std::vector<Wait*>> ready_;
+    std::vector<std::unique_ptr<WaitKind>> owned_;
+    std::stack<WaitKind*, std::vector<WaitKind*>> ready_;
 };
 
 namespace {

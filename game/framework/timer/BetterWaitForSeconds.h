@@ -14,7 +14,7 @@ class BetterWaitForSeconds {
 public:
     static constexpr int32_t POOL_INITIAL_SIZE = 5;
 
-    template <class Wait>
+    template <class WaitKind>
     class WaitPool;
 
     // Ends once the game clock (scaled; stands still at time scale 0) reaches waitUntil.

@@ -24,11 +24,12 @@ public:
     }
     template <class T, size_t N>
     [[nodiscard]] static const T& RandomItem(const std::array<T, N>& array) {
-        if (array.empty()) {
+        if constexpr (N == 0) {
             throw std::out_of_range("Cannot select a random item from an empty array");
+        } else {
+            std::mt19937 generator = FreshGenerator();
+            return array[generator() % N];
         }
-        std::mt19937 generator = FreshGenerator();
-        return array[generator() % N];
     }
     // Fisher-Yates from the end.
     template <class T>

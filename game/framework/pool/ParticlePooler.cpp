@@ -45,7 +45,10 @@ ParticleEffect* ParticlePooler::SpawnFromPool(const std::string& poolTag) {
         return nullptr;
     }
     auto& queue = it->second;
-    std::erase_if(queue, [](const engine::Ref<ParticleEffect>& effect) { return !effect; });
+    // Effects destroyed by someone else are dropped as they come round.
+    while (!queue.empty() && !queue.front()) {
+        queue.pop_front();
+    }
     if (queue.empty()) {
         return nullptr;
     }

@@ -14,6 +14,7 @@ class BetterWaitForSeconds {
 public:
     static constexpr int32_t POOL_INITIAL_SIZE = 5;
 
+    // The stacks behind Wait and WaitRealtime.
     template <class WaitKind>
     class WaitPool;
 

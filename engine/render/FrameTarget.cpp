@@ -89,8 +89,8 @@ void FrameTarget::Present(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image FrameTarget::Read() const {
-    Image image;
+PixelImage FrameTarget::Read() const {
+    PixelImage image;
     image.width = size_.x;
     image.height = size_.y;
     const size_t rowBytes = static_cast<size_t>(size_.x) * 4;

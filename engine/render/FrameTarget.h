@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ public:
     void Resolve() const;
     // Draws the finished frame into the window's framebuffer, scaled to its size.
     void Present(glm::ivec2 windowSize) const;
-    [[nodiscard]] Image Read() const;
+    [[nodiscard]] PixelImage Read() const;
 
     [[nodiscard]] glm::ivec2 size() const { return size_; }
     [[nodiscard]] bool ready() const { return resolveFbo_ != 0; }

@@ -2,6 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Drawables.h"
 #include "engine/graphics/Light.h"
@@ -12,6 +18,7 @@
 #include "engine/render/InstancedMeshes.h"
 #include "engine/render/MeshDrawList.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/UiPass.h"
 #include "engine/render/WorldSprites.h"
 #include "engine/resources/Resources.h"
 
@@ -64,7 +71,7 @@ SceneLight LightOf(const Drawables& drawables) {
 
 struct Renderer::Gpu {
     explicit Gpu(const std::filesystem::path& fontFile)
-        : atlas(fontFile), atlasTexture(UploadAtlas(atlas)), sprites(atlas) {}
+        : atlas(fontFile), atlasTexture(UploadAtlas(atlas)), sprites(atlas), ui(atlas) {}
     ~Gpu() { glDeleteTextures(1, &atlasTexture); }
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
@@ -76,6 +83,7 @@ struct Renderer::Gpu {
     SpriteBatch batch;
     MeshDrawList drawList;
     WorldSprites sprites;
+    UiPass ui;
 };
 
 Renderer::Renderer(Options options)
@@ -93,9 +101,19 @@ Renderer* Renderer::Current() {
     return current;
 }
 
-CameraView Renderer::ViewOf(World& /*world*/) const {
-    const float aspect = static_cast<float>(frameSize_.x) / static_cast<float>(frameSize_.y);
-    return CameraView::Overview(aspect);
+CameraView Renderer::ViewOf(World& world) const {
+    const float aspect =
+        static_cast<float>(frameSize_.x) / static_cast<float>(std::max(1, frameSize_.y));
+    const CameraSystem* cameras = world.FindSystem<CameraSystem>();
+    const Camera* camera = cameras ? cameras->mainCamera() : nullptr;
+    if (!camera) {
+        return CameraView::Overview(aspect);
+    }
+    // The frame's own shape: the same as the camera's while the screen is the window.
+    return CameraView::FromMatrices(
+        camera->worldToCameraMatrix(),
+        glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), aspect, camera->nearClipPlane,
+                              camera->farClipPlane));
 }
 
 void Renderer::Render(World& world) {
@@ -148,6 +166,12 @@ void Renderer::Render(World& world) {
     g.sprites.AddLabels(drawables, camera, g.batch);
     g.batch.Flush(camera.viewProjection);
 
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    g.ui.DrawWorldCanvases(world, camera, g.batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+    g.ui.DrawScreenCanvases(world, g.batch);
+
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     g.target.Resolve();
@@ -166,7 +190,7 @@ void Renderer::Present(glm::ivec2 windowSize) const {
     }
 }
 
-std::optional<Image> Renderer::Capture() const {
+std::optional<PixelImage> Renderer::Capture() const {
     if (!hasFrame_) {
         return std::nullopt;
     }

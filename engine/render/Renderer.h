@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -47,7 +47,7 @@ public:
     // Shows the last drawn frame in the window's framebuffer, stretched to windowSize.
     void Present(glm::ivec2 windowSize) const;
     // The last drawn frame; none before the first.
-    [[nodiscard]] std::optional<Image> Capture() const;
+    [[nodiscard]] std::optional<PixelImage> Capture() const;
     [[nodiscard]] const Stats& stats() const { return stats_; }
     [[nodiscard]] bool hasFrame() const { return hasFrame_; }
 

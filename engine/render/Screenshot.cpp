@@ -15,7 +15,7 @@ bool SaveScreenshot(const std::filesystem::path& path) {
         Log::Error("No screenshot: there is no window to take it from");
         return false;
     }
-    const std::optional<Image> frame = renderer->Capture();
+    const std::optional<PixelImage> frame = renderer->Capture();
     if (!frame) {
         Log::Error("No screenshot: nothing has been drawn yet");
         return false;

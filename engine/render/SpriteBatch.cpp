@@ -91,12 +91,12 @@ void SpriteBatch::Quad(const glm::vec3& bottomLeft, const glm::vec3& bottomRight
     Add(topLeft, uvTL, c);
 }
 
-void SpriteBatch::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, glm::vec2 uv,
-                           glm::vec4 color) {
+void SpriteBatch::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                           glm::vec2 uvA, glm::vec2 uvB, glm::vec2 uvC, glm::vec4 color) {
     const uint32_t packed = Pack(color);
-    Add(a, uv, packed);
-    Add(b, uv, packed);
-    Add(c, uv, packed);
+    Add(a, uvA, packed);
+    Add(b, uvB, packed);
+    Add(c, uvC, packed);
 }
 
 void SpriteBatch::Flush(const glm::mat4& viewProjection) {

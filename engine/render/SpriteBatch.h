@@ -23,8 +23,8 @@ public:
     // Corners in order around the quad, starting bottom-left; uv.min goes to the first corner.
     void Quad(const glm::vec3& bottomLeft, const glm::vec3& bottomRight, const glm::vec3& topRight,
               const glm::vec3& topLeft, AtlasRect uv, glm::vec4 color);
-    void Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, glm::vec2 uv,
-                  glm::vec4 color);
+    void Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, glm::vec2 uvA,
+                  glm::vec2 uvB, glm::vec2 uvC, glm::vec4 color);
     // Draws everything added since the last flush with this view-projection, then empties.
     void Flush(const glm::mat4& viewProjection);
     [[nodiscard]] bool empty() const { return vertices_.empty(); }

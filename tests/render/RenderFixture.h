@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 
@@ -44,11 +44,11 @@ protected:
             platform->EndFrame(*world);
         }
     }
-    engine::Image Frame() {
+    engine::PixelImage Frame() {
         RunFrames();
         auto image = platform->renderer().Capture();
         EXPECT_TRUE(image.has_value());
-        return image.value_or(engine::Image{});
+        return image.value_or(engine::PixelImage{});
     }
 
     engine::MeshRenderer& AddMesh(const char* name, engine::Primitive primitive, glm::vec3 position,
@@ -65,8 +65,9 @@ protected:
     }
 
     // The share of pixels (in a region, by default the whole frame) that pass a test.
-    static float Fraction(const engine::Image& image, const std::function<bool(glm::ivec4)>& test,
-                          glm::ivec2 min = {0, 0}, glm::ivec2 max = {-1, -1}) {
+    static float Fraction(const engine::PixelImage& image,
+                          const std::function<bool(glm::ivec4)>& test, glm::ivec2 min = {0, 0},
+                          glm::ivec2 max = {-1, -1}) {
         if (max.x < 0) {
             max = {image.width, image.height};
         }
@@ -84,7 +85,7 @@ protected:
     static bool Red(glm::ivec4 c) { return c.r > c.g + 60 && c.r > c.b + 60; }
     static bool Bright(glm::ivec4 c) { return c.r > 235 && c.g > 235 && c.b > 235; }
     // The share of pixels that are darker in `after` than in `before`.
-    static float Darkened(const engine::Image& before, const engine::Image& after) {
+    static float Darkened(const engine::PixelImage& before, const engine::PixelImage& after) {
         int darker = 0;
         for (int y = 0; y < before.height; ++y) {
             for (int x = 0; x < before.width; ++x) {
@@ -95,7 +96,7 @@ protected:
         }
         return static_cast<float>(darker) / static_cast<float>(before.width * before.height);
     }
-    static float Brightness(const engine::Image& image, glm::ivec2 min, glm::ivec2 max) {
+    static float Brightness(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max) {
         double sum = 0.0;
         int n = 0;
         for (int y = min.y; y < max.y; ++y) {

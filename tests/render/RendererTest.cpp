@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/camera/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/WorldBar.h"
@@ -19,7 +20,7 @@ TEST_F(RendererTest, AGreenBoxOnTheGroundShowsAndGoesWhenHidden) {
     AddGround();
     auto& box = AddMesh("box", engine::Primitive::Box, {0, 0.5f, 1.5f}, {2, 1, 2},
                         {0.2f, 0.8f, 0.25f, 1.0f});
-    const engine::Image shown = Frame();
+    const engine::PixelImage shown = Frame();
     ASSERT_EQ(shown.width, kSize.x);
     ASSERT_EQ(shown.height, kSize.y);
     const float green = Fraction(shown, Green);
@@ -31,6 +32,25 @@ TEST_F(RendererTest, AGreenBoxOnTheGroundShowsAndGoesWhenHidden) {
     box.visible = true;
     box.sceneObject().SetActive(false);
     EXPECT_LT(Fraction(Frame(), Green), green * 0.05f);
+}
+
+TEST_F(RendererTest, TheMainCameraDecidesWhatIsSeen) {
+    AddMesh("box", engine::Primitive::Box, {20, 0.5f, 0}, glm::vec3(2.0f), {0.2f, 0.8f, 0.25f, 1});
+    EXPECT_LT(Fraction(Frame(), Green), 0.001f);  // outside the view used without a camera
+
+    auto& eye = world->CreateObject("eye");
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.fieldOfView = 40.0f;
+    eye.transform().SetPosition({20, 3, -8});
+    eye.transform().LookAt(glm::vec3(20, 0.5f, 0));
+    const float seen = Fraction(Frame(), Green);
+    EXPECT_GT(seen, 0.01f);
+
+    camera.fieldOfView = 20.0f;  // zooming in makes it bigger
+    EXPECT_GT(Fraction(Frame(), Green), seen * 2.0f);
+
+    eye.transform().LookAt(glm::vec3(20, 0.5f, -30));  // looking away
+    EXPECT_LT(Fraction(Frame(), Green), 0.001f);
 }
 
 TEST_F(RendererTest, EveryPrimitiveDraws) {
@@ -65,10 +85,10 @@ TEST_F(RendererTest, TheLightShadesSidesDarkerThanTops) {
     sun.direction = {0, -1, 1};
     sun.intensity = 0.5f;
     sun.ambient = glm::vec3(0.4f);
-    const engine::Image overhead = Frame();
+    const engine::PixelImage overhead = Frame();
     // From below and beyond the box: no face the camera sees gets direct light.
     sun.direction = {0, 1, -1};
-    const engine::Image fromBelow = Frame();
+    const engine::PixelImage fromBelow = Frame();
     const glm::ivec2 centre{kSize.x / 2, kSize.y / 2};
     const glm::ivec2 probeMin = centre - 6;
     const glm::ivec2 probeMax = centre + 6;
@@ -81,9 +101,9 @@ TEST_F(RendererTest, ABlobShadowDarkensTheGroundUnderItsCaster) {
     // A small ball high up: its shadow lies on open ground, away from the ball itself.
     auto& ball =
         AddMesh("ball", engine::Primitive::Sphere, {0, 2.0f, 1.5f}, glm::vec3(1.5f), {1, 1, 1, 1});
-    const engine::Image plain = Frame();
+    const engine::PixelImage plain = Frame();
     ball.castsBlobShadow = true;
-    const engine::Image shaded = Frame();
+    const engine::PixelImage shaded = Frame();
     EXPECT_GT(Darkened(plain, shaded), 0.002f);
     EXPECT_EQ(Darkened(shaded, plain), 0.0f);  // a shadow only ever darkens
 }
@@ -92,7 +112,7 @@ TEST_F(RendererTest, LabelsBarsAndParticlesDrawFacingTheCamera) {
     AddGround();
     auto& anchor = world->CreateObject("sign");
     anchor.transform().SetPosition({0, 1.0f, 1.5f});
-    const engine::Image empty = Frame();
+    const engine::PixelImage empty = Frame();
 
     auto& label = anchor.AddComponent<engine::WorldLabel>("MAX", 2.0f);
     label.color = {1, 1, 1, 1};
@@ -133,11 +153,11 @@ TEST_F(RendererTest, SeeThroughMeshesBlendWithWhatIsBehind) {
             {0.2f, 0.8f, 0.25f, 1});
     auto& glass = AddMesh("glass", engine::Primitive::Box, {0, 1.0f, 0.0f}, {6, 6, 0.2f},
                           {0.9f, 0.1f, 0.1f, 0.0f});
-    const engine::Image open = Frame();  // alpha 0 draws nothing
+    const engine::PixelImage open = Frame();  // alpha 0 draws nothing
     glass.color.a = 1.0f;
-    const engine::Image wall = Frame();
+    const engine::PixelImage wall = Frame();
     glass.color.a = 0.35f;
-    const engine::Image tinted = Frame();
+    const engine::PixelImage tinted = Frame();
     const float green = Fraction(open, Green);
     EXPECT_GT(green, 0.02f);
     EXPECT_LT(Fraction(wall, Green), green * 0.05f);
@@ -167,8 +187,8 @@ TEST_F(RendererTest, ScreenshotWritesTheLastFrameAsPng) {
     int channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr);
-    engine::Image loaded{w, h,
-                         std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(w) * h * 4)};
+    engine::PixelImage loaded{
+        w, h, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(w) * h * 4)};
     stbi_image_free(pixels);
     EXPECT_EQ(w, kSize.x);
     EXPECT_EQ(h, kSize.y);

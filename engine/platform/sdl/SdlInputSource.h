@@ -2,66 +2,62 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/Key.h"
 
 union SDL_Event;
 
 namespace engine {
 
-// Turns the window's SDL events into the game's input state, in one place: the mouse is
-// the primary pointer (and counts as a touch), real touches come from finger events, and
-// WASD / arrow keys / the gamepad's left stick give a walking direction. Positions are in
-// framebuffer pixels with the origin at the bottom-left corner, y up.
-class SdlInputSource {
+// Turns the window's SDL events into input changes, in one place. The left mouse button or
+// the first finger on a touch screen is the primary pointer (SDL's mouse copies of touches
+// are ignored); other fingers are not tracked. The gamepad's left stick presses the arrow
+// keys, so it walks like WASD. Changes wait in order until the input system polls, at the
+// start of the world's next frame; positions are framebuffer pixels from the bottom-left.
+class SdlInputSource final : public InputSource {
 public:
-    enum class Phase { Began, Moved, Stationary, Ended };
-    struct Touch {
-        int64_t id;  // the mouse is -1; fingers keep SDL's id
-        glm::vec2 position;
-        glm::vec2 delta;
-        Phase phase;
-    };
-    struct Pointer {
-        glm::vec2 position{0.0f};
-        bool held = false;
-        bool pressed = false;   // went down this frame
-        bool released = false;  // went up this frame
-    };
-
     SdlInputSource();
 
-    // Starts a frame: ended touches go, the others become stationary until they move.
-    void BeginFrame();
     // windowSize and drawableSize convert window coordinates to framebuffer pixels.
     // True when the event was input.
     bool Handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 drawableSize);
-    // Merges the stick into the walking direction; called once per frame after the events.
-    void SetStick(glm::vec2 stick) { stick_ = stick; }
-    // Lets go of everything (the window lost focus, the overlay took the mouse).
+    // The stick's direction (x right, y up); past half way it holds an arrow key.
+    void SetStick(glm::vec2 stick);
+    // Lets go of the pointer and every key (the window lost focus, the overlay took over).
     void ReleaseAll();
+    // Forgets changes nobody polled (another source drives the world).
+    void DropPending() { pending_.clear(); }
 
-    [[nodiscard]] const Pointer& pointer() const { return pointer_; }
-    [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
-    // SDL scancodes.
-    [[nodiscard]] bool KeyHeld(int scancode) const;
-    [[nodiscard]] bool KeyPressed(int scancode) const;
-    // From the keys and the stick: x right, y forward, length at most 1.
-    [[nodiscard]] glm::vec2 moveDirection() const;
+    void Poll(InputState& state, const Clock& clock) override;
+
+    // The game's key for an SDL scancode, if the game reads that key.
+    [[nodiscard]] static std::optional<Key> KeyOf(int scancode);
 
 private:
-    static constexpr int64_t kMouseTouch = -1;
-    void Press(int64_t id, glm::vec2 position);
-    void Move(int64_t id, glm::vec2 position);
-    void Release(int64_t id, glm::vec2 position);
-    Touch* Find(int64_t id);
+    enum class Kind { Press, Move, Release, KeyDown, KeyUp };
+    struct Change {
+        Kind kind;
+        glm::vec2 position;
+        Key key;
+    };
+    using Keys = std::bitset<kKeyCount>;
 
-    Pointer pointer_;
-    std::vector<Touch> touches_;
-    std::bitset<512> held_;
-    std::bitset<512> pressedThisFrame_;
-    glm::vec2 stick_{0.0f};
+    void PointerDown(glm::vec2 position);
+    void PointerUp(glm::vec2 position);
+    // Sends key changes so the state holds the keys held on the keyboard or by the stick.
+    void SyncKeys();
+
+    std::vector<Change> pending_;
+    bool mouseHeld_ = false;
+    std::optional<int64_t> finger_;  // the finger that is the primary pointer
+    Keys keyboard_;
+    Keys stick_;
+    Keys sent_;
 };
 
 }  // namespace engine

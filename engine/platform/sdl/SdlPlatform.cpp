@@ -8,10 +8,12 @@
 
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/DevOverlay.h"
 #include "engine/platform/sdl/SdlGamepad.h"
 #include "engine/platform/sdl/SdlInputSource.h"
+#include "engine/platform/sdl/WeakInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -82,7 +84,7 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
     renderer_->SetFrameSize(drawableSize());
     gamepad_ = std::make_unique<SdlGamepad>();
     Haptics::SetBackend(gamepad_.get());
-    input_ = std::make_unique<SdlInputSource>();
+    input_ = std::make_shared<SdlInputSource>();
     overlay_ = std::make_unique<DevOverlay>(window_, glContext_);
     SetFullscreen(options_.fullscreen);
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -115,10 +117,22 @@ void SdlPlatform::MeasureFrame() {
 void SdlPlatform::BeginFrame(World& world) {
     MeasureFrame();
     world.System<RenderSystem>();
-    input_->BeginFrame();
+    ConnectInput(world);
     HandleEvents(world);
     input_->SetStick(gamepad_->leftStick());
     renderer_->SetFrameSize(drawableSize());
+}
+
+void SdlPlatform::ConnectInput(World& world) {
+    auto& inputSystem = world.System<InputSystem>();
+    if (!inputSystem.source()) {
+        installedSource_ = &inputSystem.SetSource(std::make_unique<WeakInputSource>(input_));
+    }
+    if (inputSystem.source() != installedSource_) {
+        input_->DropPending();
+    }
+    const glm::ivec2 drawable = drawableSize();
+    inputSystem.SetScreenSize(drawable.x, drawable.y);
 }
 
 void SdlPlatform::HandleEvents(World& world) {

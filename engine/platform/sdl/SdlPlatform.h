@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 class DevOverlay;
+class InputSource;
 class Renderer;
 class SdlGamepad;
 class SdlInputSource;
@@ -37,7 +38,9 @@ struct SdlPlatformOptions {
 // focus changes reach the world; Esc pauses and resumes (World::SendPause); F11 switches
 // full screen; F1 shows the developer overlay. The mouse is the primary pointer, touch
 // screens send touches, WASD / arrows / a gamepad's left stick walk; a gamepad also
-// rumbles for haptics. Works under Xvfb and with SDL_VIDEODRIVER=offscreen (no X at all).
+// rumbles for haptics. The world's input system gets the window's input unless the program
+// gave it another source (a script); its screen size is always the window's.
+// Works under Xvfb and with SDL_VIDEODRIVER=offscreen (no X at all).
 class SdlPlatform final : public Platform {
 public:
     // Throws std::runtime_error when no window or GL context can be made.
@@ -70,6 +73,7 @@ public:
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
 
 private:
+    void ConnectInput(World& world);
     void HandleEvents(World& world);
     void HandleKey(World& world, int scancode);
     void MeasureFrame();
@@ -79,7 +83,8 @@ private:
     void* glContext_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlGamepad> gamepad_;
-    std::unique_ptr<SdlInputSource> input_;
+    std::shared_ptr<SdlInputSource> input_;
+    const InputSource* installedSource_ = nullptr;  // what this platform gave the world
     std::unique_ptr<DevOverlay> overlay_;
     uint64_t lastCounter_ = 0;
     float frameSeconds_ = 1.0f / 60.0f;

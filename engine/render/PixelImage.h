@@ -8,7 +8,7 @@
 namespace engine {
 
 // An RGBA picture, 8 bits per channel, top row first.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;

@@ -75,6 +75,19 @@ public:
         return found;
     }
 
+    // Calls visit(T&) for each component FindObjectsOfType<T> would return, without building
+    // a list: for systems that look every frame. visit must not add or remove components.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit) const {
+        if (auto it = byType_.find(typeid(T)); it != byType_.end()) {
+            for (Component* c : it->second) {
+                if (Findable(*c)) {
+                    visit(*static_cast<T*>(c));
+                }
+            }
+        }
+    }
+
     // The engine system of type T, created on first use.
     template <class T>
     T& System() {

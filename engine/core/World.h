@@ -65,13 +65,7 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        if (auto it = byType_.find(typeid(T)); it != byType_.end()) {
-            for (Component* c : it->second.items) {
-                if (c && Findable(*c)) {
-                    found.push_back(static_cast<T*>(c));
-                }
-            }
-        }
+        ForEachObjectOfType<T>([&found](T& c) { found.push_back(&c); });
         return found;
     }
 
@@ -80,8 +74,8 @@ public:
     template <class T, class Visit>
     void ForEachObjectOfType(Visit&& visit) const {
         if (auto it = byType_.find(typeid(T)); it != byType_.end()) {
-            for (Component* c : it->second) {
-                if (Findable(*c)) {
+            for (Component* c : it->second.items) {
+                if (c && Findable(*c)) {
                     visit(*static_cast<T*>(c));
                 }
             }

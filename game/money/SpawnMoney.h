@@ -15,10 +15,11 @@ class Transform;
 namespace Tavo::Corrin {
 class ObjectPooler;
 }
+namespace Tavo::Corrin::UI::InGame {
+class InGameUI;
+}
 
 namespace Main::Scripts {
-
-class InGameUI;
 
 // The note grid of one field. Every `moneyInHowManySecond` it puts one note from the money
 // pool on the lowest-numbered free place until the grid is full; a note that is picked up
@@ -67,7 +68,7 @@ protected:
 
 private:
     engine::Ref<Tavo::Corrin::ObjectPooler> _objectPooler;
-    engine::Ref<InGameUI> _inGameUI;
+    engine::Ref<Tavo::Corrin::UI::InGame::InGameUI> _inGameUI;
     engine::Subscription moneyCollected_;
     engine::Subscription levelStart_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,7 +34,7 @@ public:
     // Returns value div moneyValue notes to the pool. The caller takes the money itself.
     void SpendMoneyFromStack(int32_t value);
     // Moves `count` money onto the stack at two units per note, as far as the stack has room;
-    // returns what is left over.
+    // returns what is left over. No room: the bank's refusal and a warning pulse.
     int32_t CreateInstant(int32_t count);
     // Pays a reward of `count` money into the wallet and shows it on the stack; the capacity
     // does not limit it.
@@ -46,13 +47,16 @@ public:
     void AdjustPlayerCapacity();
     // Turns obj back to no rotation over 0.2 s.
     void ResetRot(engine::Transform& obj);
-    // The full wipe of the saved state.
+    // The full wipe of the saved state, then the level's fail screen.
     void Reset();
 
     // Local position of stack place n.
     [[nodiscard]] glm::vec3 GridPosition(int32_t n) const;
-    // How many notes `amount` money makes at this stack's note value (0 while it has none).
+    // How many whole notes `amount` money makes at this stack's note value; 0 while the stack
+    // has no note value.
     [[nodiscard]] int32_t NotesFor(int32_t amount) const;
+    // The stack holds at least its capacity.
+    [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
 
     // Scene value: the grid origin and the parent of every note. Empty means this object.
     engine::Ref<engine::Transform> stackStartPoint;
@@ -80,15 +84,17 @@ public:
 
 protected:
     void OnCreate() override;
+    // The player's stack is rebuilt from the stored balance.
     void OnStart() override;
 
 private:
     [[nodiscard]] engine::Transform& StartPoint() const;
-    [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
 
     engine::Ref<Player> _player;
     engine::Ref<StackMoney> _playerStackMoney;
     engine::Ref<PlayerMoney> _playerMoney;
+    // The id of this stack's note flights: its instance number followed by "17".
+    std::string pushPathId_;
 };
 
 }  // namespace Main::Scripts

@@ -11,14 +11,16 @@ namespace Main::Scripts {
 // point, stored under "petrol" after every change.
 class PetrolManager : public Tavo::Corrin::Singleton<PetrolManager> {
 public:
-    // Takes one unit; false, changing nothing, when there is none.
+    // Takes one unit: saves the new count, refreshes the counter and raises OnSpentPetrol.
+    // False, changing nothing, when there is none. Whatever is paid with petrol must come
+    // through here, so a unit can pay only once.
     bool SpendPetrol();
     // Adds the unit of a can that was picked up (the handler of OnTakenPetrol).
     void CalculateTotalSquareFeet();
 
     // Raised when a can is picked up.
     engine::Event<> OnTakenPetrol;
-    // Raised by the unlock point once per petrol unit paid.
+    // Raised once for every unit spent.
     engine::Event<> OnSpentPetrol;
     // Petrol held, never below 0.
     int32_t totalPetrol = 0;
@@ -27,6 +29,10 @@ protected:
     void OnCreate() override;
 
 private:
+    // Petrol already paid into the level's main expansion (the first saved ground).
+    [[nodiscard]] static int32_t PetrolPaidIntoExpansion();
+    static void RefreshCounter();
+
     engine::Subscription takenPetrol_;
 };
 

@@ -10,10 +10,10 @@ namespace engine {
 // first enabled one; a scene without a light is lit with these same defaults.
 class Light final : public Component {
 public:
-    static constexpr glm::vec3 kDefaultDirection{0.35f, -1.0f, 0.55f};
+    static constexpr glm::vec3 kDefaultDirection{0.3f, -1.0f, 0.8f};
     static constexpr glm::vec3 kDefaultColor{1.0f, 0.98f, 0.92f};
-    static constexpr float kDefaultIntensity = 0.55f;
-    static constexpr glm::vec3 kDefaultAmbient{0.55f, 0.57f, 0.62f};
+    static constexpr float kDefaultIntensity = 0.5f;
+    static constexpr glm::vec3 kDefaultAmbient{0.6f, 0.61f, 0.66f};
 
     glm::vec3 direction = kDefaultDirection;  // where the light travels, in world space
     glm::vec3 color = kDefaultColor;

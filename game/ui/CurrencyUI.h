@@ -7,7 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 
@@ -20,8 +19,6 @@ class CurrencyUI : public engine::Component {
 public:
     // Scene value: the counter's text.
     engine::Ref<engine::Text> moneyText;
-    // Set while the counter changes; kept for screens built on the framework.
-    bool isMoneyCounting = false;
     // Scene value: the parent under which the spend icons appear.
     engine::Ref<engine::Transform> target;
     // Seconds of the spend icons' flight and fade; the flying icon groups use it too.
@@ -32,24 +29,19 @@ public:
     // Takes from the wallet and shows what is left ("Not enough money" and $0 when the amount
     // is more than the wallet holds); with isAnimated, up to six icons fly off the counter.
     void SpendMoney(int32_t amount, bool isAnimated);
-    // A money gain that flies from a screen position: does nothing.
+    // A money gain that flies from a screen position: the counter shows no such flight.
     void AddMoney(int32_t amount, glm::vec3 from, bool multiple);
-    // Test hooks: add 100; spend 50 with the icons.
+    // Developer hooks: add 100; spend 50 with the icons.
     void Add();
     void Spend();
 
 protected:
     // Shows the stored money and draws above its siblings.
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void ShowMoney(int64_t amount);
+    void ShowMoney(int64_t amount) const;
     engine::Routine SpendAnimation(int32_t amount);
-    // The wallet's notification is listened to while enabled; the counter writes its text
-    // itself, so what arrives is ignored.
-    engine::Subscription moneyUpdate_;
 };
 
 }  // namespace Tavo::Corrin::UI::Currency

@@ -15,8 +15,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
-    Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT
-    Ref(T& object) : id_(object.id()) {}                         // NOLINT
+    // The id is read through Object: a component may have a field of its own named `id`.
+    Ref(T* object)
+        : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}  // NOLINT
+    Ref(T& object) : id_(static_cast<const Object&>(object).id()) {}              // NOLINT
     template <class U>
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 

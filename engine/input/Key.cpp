@@ -6,10 +6,10 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "W",       "A",         "S",         "D",          "Q",     "E",      "R",
-    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Space", "Return", "Escape",
-    "Tab",     "Backspace", "F1",        "F2",         "F3",    "F4",     "F5",
-    "F6",      "F7",        "F8",        "F9",         "F10",   "F11",    "F12"};
+    "W",         "A",         "S",          "D",     "Q",      "E",      "R",   "UpArrow",
+    "DownArrow", "LeftArrow", "RightArrow", "Space", "Return", "Escape", "Tab", "Backspace",
+    "F1",        "F2",        "F3",         "F4",    "F5",     "F6",     "F7",  "F8",
+    "F9",        "F10",       "F11",        "F12",   "T"};
 
 }  // namespace
 

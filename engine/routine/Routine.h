@@ -25,6 +25,9 @@ class CustomWait {
 public:
     virtual ~CustomWait() = default;
     [[nodiscard]] virtual bool keepWaiting() = 0;
+    // The routine waiting on this was stopped or destroyed before the wait ended; a pooled
+    // wait goes back to its pool here.
+    virtual void OnAbandoned() {}
     auto operator co_await();
 };
 

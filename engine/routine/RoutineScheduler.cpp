@@ -112,6 +112,8 @@ void RoutineScheduler::Destroy(uint32_t index) {
     const WaitState& wait = promise.wait;
     const RoutineHandle child =
         wait.kind == WaitState::Kind::Routine && wait.nested ? wait.routine : RoutineHandle{};
+    CustomWait* abandoned =
+        wait.kind == WaitState::Kind::Custom && !handle.done() ? wait.custom : nullptr;
     if (promise.owner) {
         --promise.owner->routineCount_;
     }
@@ -124,6 +126,9 @@ void RoutineScheduler::Destroy(uint32_t index) {
     free_.push_back(index);
     --live_;
     handle.destroy();
+    if (abandoned) {
+        abandoned->OnAbandoned();
+    }
     Stop(child);
 }
 

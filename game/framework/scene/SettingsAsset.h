@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/log/Log.h"
+#include "engine/resources/AssetError.h"
+#include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
+
+namespace Tavo::Corrin {
+
+// Reads the packaged settings asset `name` into T through T::Parse(JsonReader). A missing
+// asset is none; an asset that is there but unusable is none as well, after an error line
+// naming the file and the field, so the game goes on with what it can.
+template <class T>
+[[nodiscard]] std::optional<T> LoadSettingsAsset(std::string_view name) {
+    try {
+        const std::optional<nlohmann::json> json = engine::Resources::LoadSettings(name);
+        if (!json) {
+            return std::nullopt;
+        }
+        const std::string file =
+            engine::Resources::PathOf("settings/" + std::string(name) + ".json").string();
+        return T::Parse(engine::JsonReader(*json, file));
+    } catch (const engine::AssetError& error) {
+        engine::Log::Error("{}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace Tavo::Corrin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/event/Event.h"
+
+namespace Main::Scripts {
+
+// The identity of one ground (a field or an expansion area) and its stored state. The level's
+// SaveManager gives it its id when the scene is created; every per-ground key is built on it.
+class GroundID : public engine::Component {
+public:
+    // Stores the ground as opened ("isOpened" + id = 1).
+    void SaveOpenedGround() const;
+    // Stores helper helperNo of this ground as hired.
+    void SaveHelper(int32_t helperNo) const;
+    // Forgets the ground's progress: closed, nothing paid toward it.
+    void ResetID() const;
+
+    int32_t id = 0;
+
+protected:
+    // A completed level clears the state of every ground it had.
+    void OnCreate() override;
+
+private:
+    engine::Subscription levelComplete_;
+};
+
+}  // namespace Main::Scripts

@@ -1,0 +1,37 @@
+#include "game/services/AnalyticsManager.h"
+
+namespace Tavo::Corrin::Analytics {
+namespace {
+
+std::vector<AnalyticsManager::RecordedCall>& Calls() {
+    static std::vector<AnalyticsManager::RecordedCall> calls;
+    return calls;
+}
+
+}  // namespace
+
+void AnalyticsManager::LogLevelStartEvent(int32_t level) {
+    Calls().push_back({"LogLevelStartEvent", level, std::nullopt});
+}
+
+void AnalyticsManager::LogLevelCompleteEvent(int32_t level, std::optional<int32_t> score) {
+    Calls().push_back({"LogLevelCompleteEvent", level, score});
+}
+
+void AnalyticsManager::LogLevelFailEvent(int32_t level, std::optional<int32_t> score) {
+    Calls().push_back({"LogLevelFailEvent", level, score});
+}
+
+void AnalyticsManager::LogUnlockedEvent() {
+    Calls().push_back({"LogUnlockedEvent", std::nullopt, std::nullopt});
+}
+
+const std::vector<AnalyticsManager::RecordedCall>& AnalyticsManager::RecordedCalls() {
+    return Calls();
+}
+
+void AnalyticsManager::ClearRecordedCalls() {
+    Calls().clear();
+}
+
+}  // namespace Tavo::Corrin::Analytics

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "game/framework/timer/Timer.h"
+
+namespace {
+
+using engine::World;
+using Tavo::Corrin::Utilities::Timer;
+
+class TimerTest : public ::testing::Test {
+protected:
+    ~TimerTest() override {
+        for (const char* id : {"count", "repeat", "other", "real", "game", "scene", "self"}) {
+            Timer::StopAllTimers(id);
+        }
+    }
+
+    void Run(float seconds, float frame = 0.25f) {
+        const int frames = static_cast<int>(seconds / frame + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            world.Step(frame);
+        }
+    }
+    [[nodiscard]] Timer::Action Record() {
+        return [this] { calls.push_back(engine::Time::time()); };
+    }
+
+    World world;
+    std::vector<float> calls;
+};
+
+TEST_F(TimerTest, CountedTimerCallsOnEachIntervalThenRemovesItself) {
+    Timer::Create(Record(), 1.0f, "count", 3);
+    Run(3.75f);
+    EXPECT_EQ(calls, (std::vector<float>{1.0f, 2.0f, 3.0f}));
+    EXPECT_TRUE(Timer::IsFuncActive("count"));
+    Run(0.25f);
+    EXPECT_FALSE(Timer::IsFuncActive("count"));
+    Run(2.0f);
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(TimerTest, TriggerImmediatelySpendsOneCallAtCreation) {
+    Timer::Create(Record(), 1.0f, "count", 3, true);
+    EXPECT_EQ(calls, (std::vector<float>{0.0f}));
+    Run(2.75f);
+    EXPECT_EQ(calls, (std::vector<float>{0.0f, 1.0f, 2.0f}));
+    EXPECT_TRUE(Timer::IsFuncActive("count"));
+    Run(0.25f);
+    EXPECT_FALSE(Timer::IsFuncActive("count"));
+}
+
+TEST_F(TimerTest, DefaultIterationRepeatsUntilStopped) {
+    int finished = 0;
+    auto timer = Timer::Create(Record(), 0.5f, "repeat");
+    timer->SetOnTimerFinished([&] { ++finished; });
+    Run(10.0f);
+    EXPECT_EQ(calls.size(), 20u);
+    Timer::StopTimer("repeat");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Timer::IsFuncActive("repeat"));
+    Run(2.0f);
+    EXPECT_EQ(calls.size(), 20u);
+    EXPECT_EQ(world.scenes().activeScene().FindRoot("Timer Object repeat"), nullptr);
+}
+
+TEST_F(TimerTest, OvershootCarriesOverToTheNextCall) {
+    auto timer = Timer::Create(Record(), 0.25f, "count");
+    world.Step(0.3f);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_NEAR(timer->Interval(), 0.2f, 1e-5f);
+}
+
+TEST_F(TimerTest, UnscaledTimersRunWhileTheGameIsPaused) {
+    int real = 0;
+    int game = 0;
+    Timer::Create([&] { ++real; }, 0.5f, "real", false, true);
+    Timer::Create([&] { ++game; }, 0.5f, "game");
+    engine::Time::SetTimeScale(0.0f);
+    Run(2.0f);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(real, 4);
+    EXPECT_EQ(game, 0);
+}
+
+TEST_F(TimerTest, StopAllWithSameIdReplacesEarlierTimers) {
+    int first = 0;
+    int second = 0;
+    int other = 0;
+    Timer::Create([&] { ++first; }, 0.25f, "repeat");
+    Timer::Create([&] { ++first; }, 0.25f, "repeat");
+    Timer::Create([&] { ++other; }, 0.25f, "other");
+    Timer::Create([&] { ++second; }, 0.25f, "repeat", true);
+    Run(1.0f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 4);
+    EXPECT_EQ(other, 4);
+    Timer::StopAllTimers("repeat");
+    EXPECT_FALSE(Timer::IsFuncActive("repeat"));
+    EXPECT_TRUE(Timer::IsFuncActive("other"));
+}
+
+TEST_F(TimerTest, ADriverLostWithItsSceneStopsCountingAndStopsQuietly) {
+    world.scenes().Register("Level", [](engine::Scene&) {});
+    world.scenes().LoadSceneNow("Level");
+    int finished = 0;
+    auto timer = Timer::Create(Record(), 0.25f, "scene");
+    timer->SetOnTimerFinished([&] { ++finished; });
+    Run(0.5f);
+    world.scenes().LoadSceneNow("Level");
+    Run(1.0f);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(Timer::IsFuncActive("scene"));
+    Timer::StopTimer("scene");
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Timer::IsFuncActive("scene"));
+}
+
+TEST_F(TimerTest, ATimerStoppedInsideItsOwnActionNeverCallsAgain) {
+    int count = 0;
+    Timer::Create(
+        [&] {
+            ++count;
+            Timer::StopTimer("self");
+        },
+        0.25f, "self");
+    Run(2.0f);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(Timer::IsFuncActive("self"));
+}
+
+TEST_F(TimerTest, EveryCreateShapeNamesItsTimer) {
+    auto noop = [] {};
+    EXPECT_EQ(Timer::Create(noop, 1.0f)->FunctionID(), "");
+    EXPECT_EQ(Timer::Create(noop, 1.0f, 2)->Iteration(), 2);
+    EXPECT_EQ(Timer::Create(noop, 1.0f, "count")->FunctionID(), "count");
+    EXPECT_EQ(Timer::Create(noop, 1.0f, "count", 4)->Iteration(), 4);
+    EXPECT_EQ(Timer::Create(noop, 1.0f, true, "real")->FunctionID(), "real");
+    EXPECT_EQ(Timer::Create(noop, 1.0f, "repeat", true)->FunctionID(), "repeat");
+    EXPECT_EQ(Timer::Create(noop, 1.0f, "game", true, true, 5)->Iteration(), 5);
+    EXPECT_EQ(Timer::Create(noop, 1.0f, "other", false, false, 3, true)->Iteration(), 2);
+    Timer::StopAllTimers("");
+}
+
+}  // namespace

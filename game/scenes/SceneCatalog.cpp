@@ -1,11 +1,24 @@
 #include "game/scenes/SceneCatalog.h"
 
 #include "engine/core/World.h"
+#include "game/framework/scene/GameManager.h"
+#include "game/scenes/BootSequence.h"
 
 namespace Main::Scripts {
+namespace {
+
+void BuildBoot(engine::World& world) {
+    world.CreateObject("GameManager").AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
+    world.CreateObject("Boot").AddComponent<BootSequence>();
+}
+
+}  // namespace
 
 void RegisterScenes(engine::World& world) {
-    world.scenes().Register("Boot", [](engine::Scene&) {});
+    world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });
+    // Until the first real level lands, its scene is an empty stage.
+    world.scenes().Register("GameScene1",
+                            [&world](engine::Scene&) { world.CreateObject("Ground"); });
 }
 
 }  // namespace Main::Scripts

@@ -24,3 +24,8 @@ foreach(lib Recast Detour DetourCrowd)
     IMPORTED_LOCATION "${${lib}_LIBRARY}" INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
 endforeach()
 target_link_libraries(RecastNavigation::DetourCrowd INTERFACE RecastNavigation::Detour)
+
+# Heavy headers that nearly every file includes, compiled once per target.
+set(CASHCROP_PRECOMPILED_HEADERS
+  <string> <vector> <memory> <functional> <unordered_map> <map> <optional>
+  <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> <spdlog/spdlog.h>)

@@ -7,11 +7,11 @@
 namespace engine {
 
 // A weak handle to an engine object. It reads as empty once the object is destroyed, so a
-// routine or tween that kept it can check before touching the object.
+// routine or tween that kept it can check before touching the object. T may be a type that
+// is only declared where the Ref is declared (two components that refer to each other); it
+// must be complete where the Ref is read or set.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> points at engine objects only");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
@@ -22,7 +22,10 @@ public:
     template <class U>
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 
-    [[nodiscard]] T* get() const { return static_cast<T*>(Object::Resolve(id_)); }
+    [[nodiscard]] T* get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> points at engine objects only");
+        return static_cast<T*>(Object::Resolve(id_));
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

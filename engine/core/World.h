@@ -65,14 +65,21 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
+        ForEachObjectOfType<T>([&found](T& c) { found.push_back(&c); });
+        return found;
+    }
+
+    // Calls visit(T&) for each component FindObjectsOfType<T> would return, without building
+    // a list: for systems that look every frame. visit must not add or remove components.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit) const {
         if (auto it = byType_.find(typeid(T)); it != byType_.end()) {
             for (Component* c : it->second.items) {
                 if (c && Findable(*c)) {
-                    found.push_back(static_cast<T*>(c));
+                    visit(*static_cast<T*>(c));
                 }
             }
         }
-        return found;
     }
 
     // The engine system of type T, created on first use.

@@ -45,6 +45,9 @@ public:
 
     // The height of the ground plane that character controllers stand on.
     float groundHeight = 0.0f;
+    // The pull that game code applies to what it moves (nothing here moves by itself), in
+    // units per second squared.
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
     void OnPhysicsStep(World& world) override;
 

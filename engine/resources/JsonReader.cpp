@@ -59,6 +59,8 @@ void JsonReader::RequireObject() const {
     }
 }
 
+JsonReader JsonReader::Member(std::string_view name) const { return Field(name, "a value"); }
+
 bool JsonReader::Has(std::string_view name) const {
     RequireObject();
     return value_->contains(name);

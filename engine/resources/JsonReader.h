@@ -35,6 +35,8 @@ public:
     [[nodiscard]] glm::vec3 Vec3(std::string_view name, glm::vec3 defaultValue) const;
 
     [[nodiscard]] bool Has(std::string_view name) const;
+    // A member of any type, so the caller's own checks can name it in their message.
+    [[nodiscard]] JsonReader Member(std::string_view name) const;
 
     // This value itself, e.g. an element of an array of numbers.
     [[nodiscard]] int32_t AsInt() const;

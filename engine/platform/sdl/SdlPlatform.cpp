@@ -1,0 +1,239 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/platform/sdl/DevOverlay.h"
+#include "engine/platform/sdl/SdlGamepad.h"
+#include "engine/platform/sdl/SdlInputSource.h"
+#include "engine/platform/sdl/WeakInputSource.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+// A long stall (a breakpoint, a dragged window) must not feed one huge step to the game.
+constexpr float kLongestFrame = 0.25f;
+
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+void RequestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Frames are drawn off screen with their own depth buffer and multisampling.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
+    // Touch screens send finger events; the mouse is not also turned into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Fail("SDL video cannot start");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warn("No game controllers: {}", SDL_GetError());
+    }
+    RequestContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options_.resizable ? SDL_WINDOW_RESIZABLE : 0;
+    flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+    if (!window_) {
+        SDL_Quit();
+        Fail("The window cannot be created");
+    }
+    glContext_ = SDL_GL_CreateContext(window_);
+    if (!glContext_) {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        Fail("No OpenGL 3.3 core context");
+    }
+    SDL_GL_MakeCurrent(window_, glContext_);
+    if (SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0) != 0 && options_.vsync) {
+        Log::Debug("No vsync here: {}", SDL_GetError());
+    }
+    Log::Info("Window {}x{} on '{}', GL {} ({})", options_.width, options_.height,
+              SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    try {
+        renderer_ =
+            std::make_unique<Renderer>(Renderer::Options{options_.fontFile, options_.msaaSamples});
+    } catch (...) {
+        SDL_GL_DeleteContext(glContext_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw;
+    }
+    renderer_->SetFrameSize(drawableSize());
+    gamepad_ = std::make_unique<SdlGamepad>();
+    Haptics::SetBackend(gamepad_.get());
+    input_ = std::make_shared<SdlInputSource>();
+    overlay_ = std::make_unique<DevOverlay>(window_, glContext_);
+    SetFullscreen(options_.fullscreen);
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (Haptics::backend() == gamepad_.get()) {
+        Haptics::SetBackend(nullptr);
+    }
+    // GL objects go while their context is still current.
+    overlay_.reset();
+    renderer_.reset();
+    gamepad_.reset();
+    SDL_GL_DeleteContext(glContext_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlPlatform::MeasureFrame() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double real = static_cast<double>(now - lastCounter_) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    realFrameSeconds_ = static_cast<float>(real);
+    frameSeconds_ = options_.fixedFrameSeconds > 0.0f
+                        ? options_.fixedFrameSeconds
+                        : std::clamp(realFrameSeconds_, 0.0f, kLongestFrame);
+}
+
+void SdlPlatform::BeginFrame(World& world) {
+    MeasureFrame();
+    world.System<RenderSystem>();
+    ConnectInput(world);
+    HandleEvents(world);
+    input_->SetStick(gamepad_->leftStick());
+    renderer_->SetFrameSize(drawableSize());
+}
+
+void SdlPlatform::ConnectInput(World& world) {
+    auto& inputSystem = world.System<InputSystem>();
+    if (!inputSystem.source()) {
+        installedSource_ = &inputSystem.SetSource(std::make_unique<WeakInputSource>(input_));
+    }
+    if (inputSystem.source() != installedSource_) {
+        input_->DropPending();
+    }
+    const glm::ivec2 drawable = drawableSize();
+    inputSystem.SetScreenSize(drawable.x, drawable.y);
+}
+
+void SdlPlatform::HandleEvents(World& world) {
+    const glm::ivec2 window = windowSize();
+    const glm::ivec2 drawable = drawableSize();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (overlay_->Handle(event)) {
+            continue;
+        }
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    world.SendFocus(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input_->ReleaseAll();
+                    world.SendFocus(false);
+                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    quit_ = true;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0) {
+                    HandleKey(world, event.key.keysym.scancode);
+                }
+                input_->Handle(event, window, drawable);
+                break;
+            default:
+                if (!gamepad_->Handle(event)) {
+                    input_->Handle(event, window, drawable);
+                }
+                break;
+        }
+    }
+}
+
+void SdlPlatform::HandleKey(World& world, int scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_ESCAPE:
+            SetPaused(world, !paused_);
+            break;
+        case SDL_SCANCODE_F11:
+            SetFullscreen(!fullscreen_);
+            break;
+        case SDL_SCANCODE_F1:
+            SetOverlayVisible(!overlay_->visible());
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::EndFrame(World& world) {
+    renderer_->Present(drawableSize());
+    overlay_->Draw(world, *renderer_, realFrameSeconds_, paused_);
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::SetPaused(World& world, bool paused) {
+    if (paused_ == paused) {
+        return;
+    }
+    paused_ = paused;
+    Log::Info(paused ? "Paused" : "Resumed");
+    world.SendPause(paused);
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn("Cannot switch full screen: {}", SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+}
+
+void SdlPlatform::SetOverlayVisible(bool visible) {
+    overlay_->SetVisible(visible);
+    if (visible) {
+        input_->ReleaseAll();
+    }
+}
+
+void SdlPlatform::Rumble(float strength, int durationMs) {
+    if (durationMs > 0) {
+        gamepad_->Pulse(strength, durationMs);
+    }
+}
+
+glm::ivec2 SdlPlatform::windowSize() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 SdlPlatform::drawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class DevOverlay;
+class InputSource;
+class Renderer;
+class SdlGamepad;
+class SdlInputSource;
+
+struct SdlPlatformOptions {
+    std::string title = "Cash Crop";
+    int width = 450;  // portrait, like the phone the game is made for
+    int height = 975;
+    bool resizable = true;
+    bool vsync = true;
+    bool fullscreen = false;
+    bool hidden = false;  // no window on screen (tests, screenshots)
+    // Above 0, every frame stands for this many seconds instead of the real time between
+    // frames (screenshots and tests that must not depend on the machine's speed).
+    float fixedFrameSeconds = 0.0f;
+    int msaaSamples = 4;
+    std::filesystem::path fontFile;  // empty: the bundled font of the assets
+};
+
+// A desktop window with an OpenGL 3.3 core context and the renderer. Window close quits;
+// focus changes reach the world; Esc pauses and resumes (World::SendPause); F11 switches
+// full screen; F1 shows the developer overlay. The mouse is the primary pointer, touch
+// screens send touches, WASD / arrows / a gamepad's left stick walk; a gamepad also
+// rumbles for haptics. The world's input system gets the window's input unless the program
+// gave it another source (a script); its screen size is always the window's.
+// Works under Xvfb and with SDL_VIDEODRIVER=offscreen (no X at all).
+class SdlPlatform final : public Platform {
+public:
+    // Throws std::runtime_error when no window or GL context can be made.
+    explicit SdlPlatform(SdlPlatformOptions options = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    void BeginFrame(World& world) override;
+    [[nodiscard]] float FrameDeltaSeconds() override { return frameSeconds_; }
+    // Shows the last drawn frame and the overlay, then swaps buffers.
+    void EndFrame(World& world) override;
+    [[nodiscard]] bool hasWindow() const override { return true; }
+    [[nodiscard]] bool quitRequested() const override { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    // Esc toggles it. The world keeps stepping: the program decides what a pause stops.
+    [[nodiscard]] bool paused() const { return paused_; }
+    void SetPaused(World& world, bool paused);
+    [[nodiscard]] bool fullscreen() const { return fullscreen_; }
+    void SetFullscreen(bool fullscreen);
+    void SetOverlayVisible(bool visible);
+
+    // A gamepad rumble; strength 0..1. Nothing happens without a gamepad.
+    void Rumble(float strength, int durationMs);
+
+    [[nodiscard]] glm::ivec2 windowSize() const;
+    [[nodiscard]] glm::ivec2 drawableSize() const;
+    [[nodiscard]] const SdlInputSource& input() const { return *input_; }
+    [[nodiscard]] Renderer& renderer() { return *renderer_; }
+
+private:
+    void ConnectInput(World& world);
+    void HandleEvents(World& world);
+    void HandleKey(World& world, int scancode);
+    void MeasureFrame();
+
+    SdlPlatformOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* glContext_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlGamepad> gamepad_;
+    std::shared_ptr<SdlInputSource> input_;
+    const InputSource* installedSource_ = nullptr;  // what this platform gave the world
+    std::unique_ptr<DevOverlay> overlay_;
+    uint64_t lastCounter_ = 0;
+    float frameSeconds_ = 1.0f / 60.0f;
+    float realFrameSeconds_ = 1.0f / 60.0f;
+    bool quit_ = false;
+    bool paused_ = false;
+    bool fullscreen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// What one frame is seen through: matrices and the camera's axes in world space.
+struct CameraView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+
+    // From a view and projection matrix pair (left-handed: +Z looks forward).
+    [[nodiscard]] static CameraView FromMatrices(const glm::mat4& view,
+                                                 const glm::mat4& projection);
+    // The view used while a scene has no camera: high above the origin, looking down and
+    // forward the way the game's camera does.
+    [[nodiscard]] static CameraView Overview(float aspect);
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/MeshDrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kInitialItems = 1024;
+constexpr uint32_t kSeeThrough = 0x100;
+
+}  // namespace
+
+MeshDrawList::MeshDrawList() {
+    items_.reserve(kInitialItems);
+    instances_.reserve(kInitialItems);
+}
+
+void MeshDrawList::Build(const std::vector<MeshRenderer*>& meshes, const CameraView& camera) {
+    items_.clear();
+    instances_.clear();
+    solid_.clear();
+    seeThrough_.clear();
+    for (const MeshRenderer* mesh : meshes) {
+        if (!mesh->visible || mesh->color.a <= 0.0f || mesh->sceneObject().destroyPending()) {
+            continue;
+        }
+        const glm::mat4 model = mesh->MeshToWorld();
+        const bool seeThrough = mesh->color.a < 1.0f;
+        const float depth = glm::dot(glm::vec3(model[3]) - camera.position, camera.forward);
+        items_.push_back({static_cast<uint32_t>(mesh->primitive) | (seeThrough ? kSeeThrough : 0),
+                          depth,
+                          {model, mesh->color}});
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.group != b.group) {
+            return a.group < b.group;
+        }
+        return (a.group & kSeeThrough) != 0 && a.depth > b.depth;
+    });
+    for (const Item& item : items_) {
+        auto& runs = (item.group & kSeeThrough) != 0 ? seeThrough_ : solid_;
+        const auto primitive = static_cast<Primitive>(item.group & 0xFF);
+        if (runs.empty() || runs.back().primitive != primitive) {
+            runs.push_back({primitive, static_cast<int>(instances_.size()), 0});
+        }
+        ++runs.back().count;
+        instances_.push_back(item.instance);
+    }
+}
+
+}  // namespace engine

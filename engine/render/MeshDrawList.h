@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/Primitive.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/MeshInstance.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+// One frame's meshes, sorted so that each primitive is one instanced draw: solid meshes
+// first, then see-through ones (alpha below 1), far to near within each primitive.
+class MeshDrawList {
+public:
+    struct Run {
+        Primitive primitive;
+        int first;  // index into instances()
+        int count;
+    };
+
+    MeshDrawList();
+    void Build(const std::vector<MeshRenderer*>& meshes, const CameraView& camera);
+
+    [[nodiscard]] const std::vector<MeshInstance>& instances() const { return instances_; }
+    [[nodiscard]] const std::vector<Run>& solidRuns() const { return solid_; }
+    [[nodiscard]] const std::vector<Run>& seeThroughRuns() const { return seeThrough_; }
+
+private:
+    struct Item {
+        uint32_t group;  // see-through after solid, then by primitive
+        float depth;
+        MeshInstance instance;
+    };
+
+    std::vector<Item> items_;
+    std::vector<MeshInstance> instances_;
+    std::vector<Run> solid_;
+    std::vector<Run> seeThrough_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+// Draws the world at its place in the frame (after the camera brain, before deferred
+// destruction) with the window's renderer; does nothing when there is none.
+class RenderSystem final : public WorldSystem {
+public:
+    void OnRender(World& world) override;
+};
+
+}  // namespace engine

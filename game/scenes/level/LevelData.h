@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Main::Scripts {
+
+// One level's map as stored in assets/levels/<SceneName>.json, checked and ready to build.
+struct LevelData {
+    enum class RequirementKind { Money = 0, Petrol = 1, Ad = 2 };
+    struct Requirement {
+        RequirementKind type = RequirementKind::Money;
+        int32_t amount = 0;
+    };
+    // A box on the ground plane: centre (y is the height of its base) and size.
+    struct Box {
+        glm::vec3 position{0.0f};
+        glm::vec3 size{1.0f};
+    };
+    struct Field {
+        int32_t rows = 10;
+        int32_t columns = 10;
+        float interval = 1.0f;  // seconds between two notes
+        bool openFromStart = false;
+    };
+    struct Expansion {
+        bool last = false;  // the level's last area: opening it ends the level
+        std::vector<Box> walls;
+        Box greyVolume;
+    };
+    struct Ground {
+        enum class Kind { Field, Expansion };
+        Kind kind = Kind::Field;
+        std::string name;
+        glm::vec3 position{0.0f};
+        glm::vec2 size{4.0f, 4.0f};
+        glm::vec3 unlockPoint{0.0f};  // relative to the ground's position
+        std::vector<Requirement> requirements;
+        Field field;
+        Expansion expansion;
+    };
+
+    std::string file;    // where it was read from, for messages
+    int32_t offset = 0;  // first ground id of the level
+    glm::vec2 groundSize{30.0f, 40.0f};
+    glm::vec3 playerStart{0.0f};
+    glm::vec3 cameraOffset{0.0f, 14.0f, -11.5f};
+    float cameraFieldOfView = 50.0f;
+    std::vector<Ground> grounds;  // in ground id order
+    std::vector<glm::vec3> banks;
+    std::vector<Box> walls;
+};
+
+// Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,
+// the entry and the field when the data is missing or wrong.
+[[nodiscard]] LevelData LoadLevelData(const std::string& sceneName);
+// The same from an already parsed document (tests, tools).
+[[nodiscard]] LevelData ParseLevelData(const std::string& file, const std::string& text);
+
+}  // namespace Main::Scripts

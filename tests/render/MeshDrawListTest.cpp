@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/MeshDrawList.h"
+
+namespace {
+
+using engine::Primitive;
+
+class MeshDrawListTest : public ::testing::Test {
+protected:
+    engine::MeshRenderer& Add(Primitive p, float z, float alpha = 1.0f) {
+        auto& object = world.CreateObject("mesh");
+        object.transform().SetPosition({0, 0, z});
+        auto& mesh = object.AddComponent<engine::MeshRenderer>(p, glm::vec4(1, 1, 1, alpha));
+        meshes.push_back(&mesh);
+        return mesh;
+    }
+    engine::World world;
+    std::vector<engine::MeshRenderer*> meshes;
+    // Looking along +Z from z = -10.
+    engine::CameraView camera = [] {
+        engine::CameraView v;
+        v.position = {0, 0, -10};
+        v.forward = {0, 0, 1};
+        return v;
+    }();
+    engine::MeshDrawList list;
+};
+
+TEST_F(MeshDrawListTest, OneRunPerPrimitiveAndSeeThroughOnesFarToNear) {
+    Add(Primitive::Box, 1);
+    Add(Primitive::Sphere, 2);
+    Add(Primitive::Box, 3);
+    Add(Primitive::Sphere, 4, 0.5f);
+    Add(Primitive::Sphere, 9, 0.5f);
+    Add(Primitive::Sphere, 5, 0.5f);
+    Add(Primitive::Box, 6).visible = false;
+    Add(Primitive::Box, 7, 0.0f);  // fully transparent: nothing to draw
+    list.Build(meshes, camera);
+
+    ASSERT_EQ(list.solidRuns().size(), 2u);
+    EXPECT_EQ(list.solidRuns()[0].primitive, Primitive::Box);
+    EXPECT_EQ(list.solidRuns()[0].count, 2);
+    EXPECT_EQ(list.solidRuns()[1].primitive, Primitive::Sphere);
+    EXPECT_EQ(list.solidRuns()[1].count, 1);
+    ASSERT_EQ(list.seeThroughRuns().size(), 1u);
+    const auto& run = list.seeThroughRuns()[0];
+    EXPECT_EQ(run.count, 3);
+    ASSERT_EQ(list.instances().size(), 6u);
+    EXPECT_EQ(list.instances()[run.first].model[3].z, 9.0f);
+    EXPECT_EQ(list.instances()[run.first + 1].model[3].z, 5.0f);
+    EXPECT_EQ(list.instances()[run.first + 2].model[3].z, 4.0f);
+}
+
+TEST_F(MeshDrawListTest, RebuildingStartsAfresh) {
+    Add(Primitive::Capsule, 1);
+    list.Build(meshes, camera);
+    list.Build(meshes, camera);
+    EXPECT_EQ(list.instances().size(), 1u);
+    meshes.clear();
+    list.Build(meshes, camera);
+    EXPECT_TRUE(list.instances().empty());
+    EXPECT_TRUE(list.solidRuns().empty());
+}
+
+}  // namespace

@@ -179,15 +179,4 @@ HudParts BuildHud(engine::Transform* parent) {
     return parts;
 }
 
-engine::Prefab MoneyIconPrefab() {
-    return {"MoneyIcon", [](engine::SceneObject& root) {
-                auto& rect = root.AddComponent<engine::UiRect>();
-                rect.SetSizeDelta({76.0f, 46.0f});
-                auto& note = root.AddComponent<engine::Image>();
-                note.color = Colors::kMoneyGreen;
-                note.sprite = "rounded";
-                note.raycastTarget = false;
-            }};
-}
-
 }  // namespace Main::Scripts

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -42,9 +41,5 @@ struct HudParts {
 // ends, with every reference in place. The money and petrol readouts stay on screen while a
 // modal screen is open: the counters that the modal screens hide hold no visible part.
 HudParts BuildHud(engine::Transform* parent = nullptr);
-
-// The entry of the "MoneyIcon" pool: a small banknote that the counter drops when money is
-// spent.
-[[nodiscard]] engine::Prefab MoneyIconPrefab();
 
 }  // namespace Main::Scripts

@@ -143,14 +143,16 @@ TEST_F(CurrencyUITest, ASpendIconDriftsDownAndAsideThenHidesFullyOpaqueAgain) {
     ASSERT_EQ(icons.size(), 1u);
     engine::SceneObject& icon = *icons.front();
     auto* picture = icon.GetComponent<engine::Image>();
-    Frames(80);
-    EXPECT_LT(picture->alpha(), 0.5f);
+    // Just before the end of the 1.5 s flight, with the eased move all but done.
+    Frames(87);
+    EXPECT_LT(picture->alpha(), 0.1f);
     const glm::vec3 landed = icon.transform().localPosition();
-    EXPECT_GE(landed.x, -100.0f);
-    EXPECT_LE(landed.x, 100.0f);
-    EXPECT_GE(landed.y, -300.0f);
-    EXPECT_LE(landed.y, -200.0f);
-    Frames(20);
+    constexpr float kSlack = 0.5f;
+    EXPECT_GE(landed.x, -100.0f - kSlack);
+    EXPECT_LE(landed.x, 100.0f + kSlack);
+    EXPECT_GE(landed.y, -300.0f - kSlack);
+    EXPECT_LE(landed.y, -200.0f + kSlack);
+    Frames(10);
     EXPECT_FALSE(icon.activeSelf());
     EXPECT_EQ(picture->alpha(), 1.0f);
 }

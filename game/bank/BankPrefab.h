@@ -10,7 +10,6 @@ namespace Main::Scripts {
 
 class Bank;
 class BankTrigger;
-class BankUI;
 class GroundID;
 
 struct BankBuildingParts {
@@ -27,10 +26,5 @@ struct BankBuildingParts {
 // Like every builder, call it while a scene or prefab build is open.
 BankBuildingParts BuildBankBuilding(glm::vec3 position, float yawDegrees, GroundID* ground,
                                     engine::Transform* parent = nullptr);
-
-// The bank panel under `hud` (the in-game screen's rectangle), hidden: the balance block,
-// the capacity line, the withdraw and take-everything buttons and the empty-bank note. It
-// sits low on the screen so that the bank camera shows the building above it.
-engine::Ref<BankUI> BuildBankPanel(engine::Transform& hud);
 
 }  // namespace Main::Scripts

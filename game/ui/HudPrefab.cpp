@@ -6,7 +6,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "game/bank/BankPrefab.h"
+#include "game/bank/BankPanelPrefab.h"
 #include "game/bank/BankUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"

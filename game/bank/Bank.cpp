@@ -45,8 +45,8 @@ void Bank::OnCreate() {
         _playerMoney = player->playerMoney;
     }
     // Money that moved onto the stack ends the visit: the panel closes.
-    auto closePanel = [hud = _inGameUI] {
-        if (InGameUI* screen = hud.get()) {
+    auto closePanel = [] {
+        if (InGameUI* screen = _inGameUI.get()) {
             screen->CloseBankUI();
         }
     };

@@ -12,7 +12,7 @@
 #include "game/framework/pool/ObjectPooler.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/ui/CurrencyUI.h"
-#include "game/ui/MoneyIconPrefab.h"
+#include "game/ui/HudIconPrefabs.h"
 
 namespace {
 

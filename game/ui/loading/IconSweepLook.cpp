@@ -25,7 +25,10 @@ void IconSweepLook::OnLateUpdate() {
     const float progression = material->GetFloat(SplashLoadingScreen::kProgression);
     const float off = std::abs(progression) / kCrossingHalfWidth;
     band->SetAlpha(off < 1.0f ? bandAlpha * (1.0f - off) : 0.0f);
-    bandRect->SetAnchoredPosition({progression * icon->rect().width(), 0.0f});
+    // The band's centre stops short of the edges by its own half width and a margin, so it
+    // never leaves the icon's rounded outline.
+    const float travel = icon->rect().width() - bandRect->rect().width() * 2.0f;
+    bandRect->SetAnchoredPosition({progression * travel, 0.0f});
 }
 
 }  // namespace Main::Scripts

@@ -87,12 +87,13 @@ void AddGameIcon(engine::Transform& screen, glm::vec2 position, float size,
     splash.gameIconAnimation = AddImage(icon, "rounded", kGold);
     auto& material = icon.sceneObject().AddComponent<engine::UiMaterial>();
     material.effect = "IconSweep";
+    // The shine first, so it passes behind the mark.
+    engine::UiRect& bandRect =
+        AddRect(icon.transform(), "Shine", kCentre, {0, 0}, {size * 0.16f, size * 0.84f});
+    engine::Image& band = AddImage(bandRect, "rounded", glm::vec4(1.0f));
+    band.raycastTarget = false;
     AddText(AddRect(icon.transform(), "Mark", kCentre, {0, 0}, {size, size}), "$", size * 0.7f,
             kDarkGreen);
-    engine::UiRect& bandRect =
-        AddRect(icon.transform(), "Shine", kCentre, {0, 0}, {size * 0.16f, size});
-    engine::Image& band = AddImage(bandRect, "", glm::vec4(1.0f));
-    band.raycastTarget = false;
     auto& look = icon.sceneObject().AddComponent<IconSweepLook>();
     look.material = material;
     look.band = band;

@@ -45,15 +45,17 @@ engine::Prefab TapFeedbackTemplate() {
 }
 
 TapFeedbackController& AddTapFeedback(engine::SceneObject& canvasObject) {
-    engine::SceneObject& layer =
-        canvasObject.world().CreateObject("TapFeedback", &canvasObject.transform());
-    Stretched(layer);
-    auto& controller = layer.AddComponent<TapFeedbackController>();
-    controller.tapFeedback = TapFeedbackTemplate();
-    controller.particleColor = {240, 148, 87, 255};
-    controller.animationTime = kRippleSeconds;
-    controller.timeCurve = RippleCurve();
-    return controller;
+    // Built as one piece, so the controller makes its ripples once it is fully set up.
+    const engine::Prefab layer{"TapFeedback", [](engine::SceneObject& root) {
+                                   Stretched(root);
+                                   auto& controller = root.AddComponent<TapFeedbackController>();
+                                   controller.tapFeedback = TapFeedbackTemplate();
+                                   controller.particleColor = {240, 148, 87, 255};
+                                   controller.animationTime = kRippleSeconds;
+                                   controller.timeCurve = RippleCurve();
+                               }};
+    engine::SceneObject& built = canvasObject.world().Instantiate(layer, &canvasObject.transform());
+    return *built.GetComponent<TapFeedbackController>();
 }
 
 }  // namespace Tavo::Corrin::UI::TapFeedback

@@ -50,7 +50,7 @@ TapFeedbackController& AddTapFeedback(engine::SceneObject& canvasObject) {
                                    Stretched(root);
                                    auto& controller = root.AddComponent<TapFeedbackController>();
                                    controller.tapFeedback = TapFeedbackTemplate();
-                                   controller.particleColor = {240, 148, 87, 255};
+                                   controller.particleColor = {255, 247, 220, 255};
                                    controller.animationTime = kRippleSeconds;
                                    controller.timeCurve = RippleCurve();
                                }};

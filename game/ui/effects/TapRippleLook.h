@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::UiMaterial> material;
     engine::Ref<engine::Image> image;
     // The alpha of "_Color" the ring starts with; it fades to none as it grows.
-    float startAlpha = 0.6f;
+    float startAlpha = 0.85f;
 
 protected:
     void OnCreate() override;

@@ -32,7 +32,7 @@ inline constexpr glm::vec4 kSleepingHelperShirt{0.62f, 0.64f, 0.68f, 1.0f};
 
 // ---- money -----------------------------------------------------------------------------
 
-// "FieldNote": a banknote lying on a field, about 0.26 x 0.12, casting a blob shadow.
+// "FieldNote": a banknote lying on a field, about 0.28 x 0.15, casting a blob shadow.
 engine::SceneObject& AddFieldNote(engine::SceneObject& parent);
 // "StackNote": a flat bundle of bills that fills one place of a carried stack (0.28 wide
 // along x, 0.18 thick along y, 0.18 deep along z), so stacked notes read as one column.
@@ -59,7 +59,9 @@ struct CharacterParts {
     // first animator among its children. Vehicles lift and tilt it.
     engine::SceneObject* model = nullptr;
     engine::Animator* animator = nullptr;
-    // On the back at shoulder height, facing backward: where a carried stack starts.
+    // "StackPoint", a child of the parent (not of the model, so riding does not lift it):
+    // on the character's lower back, where a carried stack starts; blocks of the stack
+    // grow backward (-z) from it.
     engine::SceneObject* stackPoint = nullptr;
     // Vehicles and the magnet, children of the model, hidden until the game shows them.
     engine::SceneObject* bicycle = nullptr;
@@ -113,7 +115,7 @@ engine::SceneObject& AddGreyVolume(engine::SceneObject& parent, glm::vec3 size);
 
 // "Bank": a small bank building, about 3.2 wide and 3 deep, its door facing -z.
 engine::SceneObject& AddBank(engine::SceneObject& parent);
-// "PetrolCan": a red jerry can, about 0.6 tall, turning slowly and bobbing.
+// "PetrolCan": a red jerry can, about 0.8 tall, turning slowly and bobbing.
 engine::SceneObject& AddPetrolCan(engine::SceneObject& parent);
 // "UpgradePad": a round station pad, 1.8 across, with an arrow in the given colour.
 engine::SceneObject& AddUpgradePad(engine::SceneObject& parent,

@@ -21,7 +21,7 @@ using Parts::Shade;
 
 constexpr glm::vec4 kWhite{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 kWood{0.78f, 0.56f, 0.34f, 1.0f};
-constexpr glm::vec4 kLeaf{0.3f, 0.66f, 0.3f, 1.0f};
+constexpr glm::vec4 kLeaf{0.36f, 0.62f, 0.24f, 1.0f};  // yellower than a note
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr glm::vec4 kClosedPlot{0.8f, 0.87f, 0.62f, 1.0f};
 constexpr glm::vec4 kPetrolRed{0.9f, 0.2f, 0.17f, 1.0f};
@@ -98,11 +98,11 @@ SceneObject& AddFieldNote(SceneObject& parent) {
 SceneObject& AddStackNote(SceneObject& parent) {
     SceneObject& note = Child(parent, "StackNote");
     Box(note, {0, 0.09f, 0}, {0.28f, 0.17f, 0.18f}, Palette::kNoteGreen);
-    // Paler bill faces on the sides and top, and a paper band round the middle, so each
-    // bundle is told apart from the one on top of it.
-    Box(note, {0, 0.09f, 0}, {0.282f, 0.12f, 0.15f}, Shade(Palette::kNoteGreen, 0.18f));
-    Box(note, {0, 0.09f, 0}, {0.07f, 0.174f, 0.184f}, kWhite);
-    Box(note, {0, 0.006f, 0}, {0.27f, 0.012f, 0.17f}, Shade(Palette::kNoteGreen, -0.3f));
+    // The bills' pale edges along the middle, a paper band round the short side and a dark
+    // underside: each bundle is told apart from the one on top of it.
+    Box(note, {0, 0.09f, 0}, {0.283f, 0.05f, 0.183f}, Shade(Palette::kNoteGreen, 0.3f));
+    Box(note, {0, 0.09f, 0}, {0.286f, 0.174f, 0.05f}, kWhite);
+    Box(note, {0, 0.008f, 0}, {0.282f, 0.016f, 0.182f}, Shade(Palette::kNoteGreen, -0.35f));
     return note;
 }
 
@@ -111,6 +111,7 @@ SceneObject& AddStackNote(SceneObject& parent) {
 FieldParts AddField(SceneObject& parent, glm::vec2 size, int dirtCount) {
     FieldParts parts;
     SceneObject& field = Child(parent, "Field");
+    parts.field = &field;
 
     SceneObject& closed = Child(field, "ClosedGround");
     Box(closed, {0, 0.06f, 0}, {size.x, 0.12f, size.y}, kClosedPlot);

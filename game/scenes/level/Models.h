@@ -72,7 +72,8 @@ struct CharacterParts {
     std::vector<engine::MeshRenderer*> shirt;
 };
 
-// A character standing on the parent's origin and facing its forward (+z).
+// A character standing on the parent's origin and facing its forward (+z): adds "Model"
+// and "StackPoint" under the parent.
 CharacterParts AddCharacter(engine::SceneObject& parent,
                             const CharacterLook& look = CharacterLook::Player());
 // "Parachute": a striped canopy with its lines, above a character's head; the cutscene
@@ -82,6 +83,8 @@ engine::SceneObject& AddParachute(engine::SceneObject& parent);
 // ---- fields and areas ------------------------------------------------------------------
 
 struct FieldParts {
+    // "Field": the child that holds every part below.
+    engine::SceneObject* field = nullptr;
     // "ClosedGround": the closed field's surface, a pale plot with a dashed rim.
     engine::SceneObject* closedGround = nullptr;
     // Decorations shown while closed (a padlock sign, shrubs), shrunk away on opening.

@@ -67,32 +67,10 @@ void Characters(engine::World& world) {
     Models::AddParachute(diver).transform().SetLocalScale(glm::vec3(0.8f));
 }
 
-// An open field, as it is once its opening is over, with every place of its grid taken.
 void OpenField(engine::World& world, glm::vec3 at) {
-    SceneObject& spot = Spot(world, "OpenField", at);
-    const Models::FieldParts field = Models::AddField(spot, {3.6f, 4.2f});
-    field.closedGround->SetActive(false);
-    field.paymentDisplay->SetActive(false);
-    for (SceneObject* decoration : field.decorations) {
-        decoration->SetActive(false);
-    }
-    field.model->SetActive(true);
-    field.model->transform().SetLocalPosition({0, 0.2f, 0});
-    for (SceneObject* dirt : field.dirts) {
-        dirt->transform().SetLocalPosition({0, 0.65f, dirt->transform().localPosition().z});
-        dirt->transform().SetLocalScale(glm::vec3(1.0f));
-    }
-    field.openGround->SetActive(true);
-    for (int row = 0; row < 8; ++row) {
-        for (int place = 0; place < 8; ++place) {
-            SceneObject& note = world.CreateObject("Note", &spot.transform());
-            note.transform().SetLocalPosition({-1.05f + 0.3f * static_cast<float>(place),
-                                               field.noteHeight,
-                                               1.4f - 0.4f * static_cast<float>(row)});
-            note.transform().SetLocalEulerAngles({0, -40, 25});
-            Models::AddFieldNote(note);
-        }
-    }
+    const Models::FieldParts field = Models::AddField(Spot(world, "OpenField", at), {3.6f, 4.2f});
+    Models::ShowOpenField(field);
+    Models::FillFieldWithNotes(field, 8, 8);
 }
 
 void Places(engine::World& world) {
@@ -115,7 +93,9 @@ void Places(engine::World& world) {
 }
 
 void BuildGallery(engine::World& world) {
-    Models::AddGround(world.CreateObject("Lawn"), {16, 44});
+    SceneObject& lawn = world.CreateObject("Lawn");
+    Models::AddGround(lawn, {16, 44});
+    Models::AddCountryside(lawn, {16, 44});
     Characters(world);
     Places(world);
     SceneObject& eye = world.CreateObject("Main Camera");

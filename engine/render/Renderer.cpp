@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -118,6 +119,7 @@ CameraView Renderer::ViewOf(World& world) const {
 }
 
 void Renderer::Render(World& world) {
+    const auto start = std::chrono::steady_clock::now();
     Gpu& g = *gpu_;
     g.target.Prepare(frameSize_, options_.msaaSamples);
     g.target.BindForDrawing();
@@ -179,6 +181,8 @@ void Renderer::Render(World& world) {
     hasFrame_ = true;
     stats_.meshInstances = static_cast<int>(g.drawList.instances().size());
     stats_.drawCalls = meshDraws + g.batch.drawCalls();
+    stats_.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::Present(glm::ivec2 windowSize, bool paused) const {

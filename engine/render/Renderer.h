@@ -26,6 +26,9 @@ public:
     struct Stats {
         int meshInstances = 0;
         int drawCalls = 0;
+        // Time the CPU spent in the last Render (building and sending the frame; the GPU
+        // may still be drawing it).
+        double cpuMilliseconds = 0.0;
     };
 
     explicit Renderer(Options options);

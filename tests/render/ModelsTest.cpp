@@ -27,21 +27,6 @@ protected:
         eye.transform().SetPosition(target + glm::vec3(0, 0.77f, -0.64f) * distance);
         eye.transform().LookAt(target);
     }
-    // The state a field's controller leaves it in once its opening is over.
-    static void Open(const Models::FieldParts& field) {
-        field.closedGround->SetActive(false);
-        field.paymentDisplay->SetActive(false);
-        for (SceneObject* decoration : field.decorations) {
-            decoration->SetActive(false);
-        }
-        field.model->SetActive(true);
-        field.model->transform().SetLocalPosition({0, 0.2f, 0});
-        for (SceneObject* dirt : field.dirts) {
-            dirt->transform().SetLocalPosition({0, 0.65f, dirt->transform().localPosition().z});
-            dirt->transform().SetLocalScale(glm::vec3(1.0f));
-        }
-        field.openGround->SetActive(true);
-    }
 };
 
 TEST_F(ModelsTest, EachModelIsOneNamedChildThatDraws) {
@@ -61,6 +46,14 @@ TEST_F(ModelsTest, EachModelIsOneNamedChildThatDraws) {
              return *Models::AddField(p, {3.6f, 4.2f}).field;
          }},
         {"UnlockPad", [](SceneObject& p) -> SceneObject& { return Models::AddUnlockPad(p); }},
+        {"Ground",
+         [](SceneObject& p) -> SceneObject& {
+             return Models::AddGround(p, {4, 4});
+         }},
+        {"Countryside",
+         [](SceneObject& p) -> SceneObject& {
+             return Models::AddCountryside(p, {4, 4});
+         }},
         {"Wall",
          [](SceneObject& p) -> SceneObject& {
              return Models::AddWall(p, {3, 1.5f, 0.6f});
@@ -102,28 +95,20 @@ TEST_F(ModelsTest, AClosedFieldShowsNoSoilUntilItOpens) {
     const Models::FieldParts field = Models::AddField(root, {3.6f, 4.2f});
     // The mounds wait flat inside the closed ground: nothing brown shows.
     EXPECT_LT(Fraction(Frame(), Soil), 0.002f);
-    Open(field);
+    Models::ShowOpenField(field);
     EXPECT_GT(Fraction(Frame(), Soil), 0.08f);
 }
 
 TEST_F(ModelsTest, NotesGrowingOnAnOpenFieldRaiseTheShareOfNoteGreen) {
     LookAt({0, 0.5f, 0}, 7.0f);
-    SceneObject& root = world->CreateObject("field");
-    const Models::FieldParts field = Models::AddField(root, {3.6f, 4.2f});
-    Open(field);
-    std::vector<float> shares{Fraction(Frame(), NoteGreen)};
-    for (int row = 0; row < 8; ++row) {
-        for (int place = 0; place < 8; ++place) {
-            SceneObject& note = world->CreateObject("note", &root.transform());
-            note.transform().SetLocalPosition({-1.05f + 0.3f * static_cast<float>(place),
-                                               field.noteHeight,
-                                               1.4f - 0.4f * static_cast<float>(row)});
-            note.transform().SetLocalEulerAngles({0, -40, 25});
-            Models::AddFieldNote(note);
-        }
-        if (row % 4 == 3) {
-            shares.push_back(Fraction(Frame(), NoteGreen));
-        }
+    std::vector<float> shares;
+    for (const int rows : {0, 4, 8}) {
+        SceneObject& root = world->CreateObject("field");
+        const Models::FieldParts field = Models::AddField(root, {3.6f, 4.2f});
+        Models::ShowOpenField(field);
+        Models::FillFieldWithNotes(field, rows, 8);
+        shares.push_back(Fraction(Frame(), NoteGreen));
+        world->Destroy(root);
     }
     EXPECT_LT(shares[0], 0.001f);
     EXPECT_GT(shares[1], shares[0] + 0.02f);

@@ -164,6 +164,37 @@ FieldParts AddField(SceneObject& parent, glm::vec2 size, int dirtCount) {
     return parts;
 }
 
+void ShowOpenField(const FieldParts& field) {
+    field.closedGround->SetActive(false);
+    field.paymentDisplay->SetActive(false);
+    for (SceneObject* decoration : field.decorations) {
+        decoration->SetActive(false);
+    }
+    field.model->SetActive(true);
+    field.model->transform().SetLocalPosition({0, 0.2f, 0});
+    for (SceneObject* dirt : field.dirts) {
+        dirt->transform().SetLocalPosition({0, 0.65f, dirt->transform().localPosition().z});
+        dirt->transform().SetLocalScale(glm::vec3(1.0f));
+    }
+    field.openGround->SetActive(true);
+}
+
+void FillFieldWithNotes(const FieldParts& field, int rows, int columns, glm::vec2 spacing) {
+    const glm::vec2 first{-spacing.x * static_cast<float>(columns - 1) * 0.5f,
+                          spacing.y * static_cast<float>(rows - 1) * 0.5f};
+    for (int row = 0; row < rows; ++row) {
+        for (int place = 0; place < columns; ++place) {
+            SceneObject& note =
+                Child(*field.field, "Money",
+                      {first.x + spacing.x * static_cast<float>(place), field.noteHeight,
+                       first.y - spacing.y * static_cast<float>(row)});
+            // The yaw and tilt the spawner gives every note it places.
+            note.transform().SetLocalEulerAngles({0, -40, 25});
+            AddFieldNote(note);
+        }
+    }
+}
+
 SceneObject& AddUnlockPad(SceneObject& parent, glm::vec2 size) {
     SceneObject& pad = Child(parent, "UnlockPad");
     Box(pad, {0, 0.01f, 0}, {size.x, 0.02f, size.y}, {0.36f, 0.55f, 0.9f, 1.0f});
@@ -191,10 +222,14 @@ SceneObject& AddGround(SceneObject& parent, glm::vec2 size) {
                  (r + c) % 2 == 0 ? Palette::kGrass : Shade(Palette::kGrass, 0.06f));
         }
     }
-    // The land beyond the map, a little lower and darker, so the view never shows the sky.
-    Mesh(ground, Primitive::Plane, {0, -0.05f, 0}, {size.x * 4.0f, 1.0f, size.y * 4.0f},
-         Shade(Palette::kGrass, -0.2f));
     return ground;
+}
+
+SceneObject& AddCountryside(SceneObject& parent, glm::vec2 mapSize) {
+    SceneObject& land = Child(parent, "Countryside");
+    Mesh(land, Primitive::Plane, {0, -0.05f, 0}, {mapSize.x * 5.0f, 1.0f, mapSize.y * 5.0f},
+         Shade(Palette::kGrass, -0.2f));
+    return land;
 }
 
 SceneObject& AddWall(SceneObject& parent, glm::vec3 size) {

@@ -105,10 +105,20 @@ struct FieldParts {
 
 // A field of size (x, z) centred on the parent's origin with `dirtCount` mounds.
 FieldParts AddField(engine::SceneObject& parent, glm::vec2 size, int dirtCount = 5);
+// For pictures and benchmarks that run without the game's field controller and spawner:
+// the parts as an opening leaves them, shown at once, and the bed full of field notes in
+// rows x columns, `spacing` apart (the spawner's default), centred on the field.
+void ShowOpenField(const FieldParts& field);
+void FillFieldWithNotes(const FieldParts& field, int rows, int columns,
+                        glm::vec2 spacing = {0.3f, 0.4f});
 // "UnlockPad": the square on the ground where the player stands to pay.
 engine::SceneObject& AddUnlockPad(engine::SceneObject& parent, glm::vec2 size = {1.6f, 1.6f});
 // "Ground": grass of the given size (x, z) centred on the parent's origin, top at y = 0.
+// Grounds side by side (a map and its expansions) do not overlap.
 engine::SceneObject& AddGround(engine::SceneObject& parent, glm::vec2 size);
+// "Countryside": the land around a map of the given size, a little lower and darker than
+// its grass, so the camera never looks past the map's edge into the sky. Once per map.
+engine::SceneObject& AddCountryside(engine::SceneObject& parent, glm::vec2 mapSize);
 // "Wall": a low hedge-topped wall of the given size, standing on the parent's origin.
 engine::SceneObject& AddWall(engine::SceneObject& parent, glm::vec3 size);
 // "GreyVolume": the see-through grey block over a locked area, standing on the origin.

@@ -1,8 +1,13 @@
 #include "Session.h"
 
 #include <exception>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
@@ -27,6 +32,23 @@ Session::~Session() {
     engine::Prefs::Close();
 }
 
+bool Session::UseScript(const std::string& path) {
+    std::ifstream file(path);
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_discarded()) {
+        engine::Log::Error("{}: not valid JSON", path);
+        return false;
+    }
+    try {
+        world_->System<engine::InputSystem>().SetSource(
+            std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::FromJson(json)));
+    } catch (const std::invalid_argument& e) {
+        engine::Log::Error("{}: {}", path, e.what());
+        return false;
+    }
+    return true;
+}
+
 bool Session::Start() {
     try {
         world_->scenes().LoadSceneNow(options_.firstScene);
@@ -39,7 +61,9 @@ bool Session::Start() {
 
 void Session::RunFrame(engine::Platform& platform) {
     platform.BeginFrame(*world_);
-    world_->Step(platform.FrameDeltaSeconds());
+    if (!platform.paused()) {
+        world_->Step(platform.FrameDeltaSeconds());
+    }
     platform.EndFrame(*world_);
 }
 

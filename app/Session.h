@@ -26,8 +26,13 @@ public:
     Session& operator=(const Session&) = delete;
 
     [[nodiscard]] engine::World& world() { return *world_; }
+    // Plays the JSON input script at `path` instead of the platform's input; false (with the
+    // reason logged) when it cannot be read.
+    bool UseScript(const std::string& path);
     // Loads the first scene; false (with the reason logged) when it cannot be built.
     bool Start();
+    // One frame: the platform's events, a step of the world unless the platform is paused,
+    // and the frame shown.
     void RunFrame(engine::Platform& platform);
 
 private:

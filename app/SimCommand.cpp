@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -12,9 +11,6 @@
 #include "PrefsCommand.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/log/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/scenes/RunSummary.h"
 
@@ -34,35 +30,13 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
 }
 
-namespace {
-
-// Installs the input script, or explains why it cannot be used.
-bool UseScript(engine::World& world, const std::string& path) {
-    std::ifstream file(path);
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded()) {
-        engine::Log::Error("{}: not valid JSON", path);
-        return false;
-    }
-    try {
-        world.System<engine::InputSystem>().SetSource(
-            std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::FromJson(json)));
-    } catch (const std::invalid_argument& e) {
-        engine::Log::Error("{}: {}", path, e.what());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 int RunSim(const SimOptions& options) {
     SessionOptions sessionOptions;
     sessionOptions.dataDir = ResolveDataDir(options.dataDir);
     sessionOptions.firstScene = options.scene;
     sessionOptions.seed = options.seed;
     Session session(sessionOptions);
-    if (!options.script.empty() && !UseScript(session.world(), options.script)) {
+    if (!options.script.empty() && !session.UseScript(options.script)) {
         return 2;
     }
     if (!session.Start()) {

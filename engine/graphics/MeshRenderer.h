@@ -23,6 +23,10 @@ public:
     glm::quat meshRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 meshScale{1.0f};
     bool castsBlobShadow = false;
+    // Below 0 the blob shadow lies on the renderer's ground, fading as the mesh rises; at 0
+    // or more it lies this far under the mesh's lowest point, for things resting on raised
+    // surfaces (a note on a field's bed).
+    float blobShadowGap = -1.0f;
     bool visible = true;
 
     // The mesh's own space to world space: the object's matrix times the mesh placement.

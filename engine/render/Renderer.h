@@ -26,6 +26,9 @@ public:
     struct Stats {
         int meshInstances = 0;
         int drawCalls = 0;
+        // Time the CPU spent in the last Render (building and sending the frame; the GPU
+        // may still be drawing it).
+        double cpuMilliseconds = 0.0;
     };
 
     explicit Renderer(Options options);
@@ -44,8 +47,9 @@ public:
     [[nodiscard]] glm::ivec2 frameSize() const { return frameSize_; }
 
     void Render(World& world);
-    // Shows the last drawn frame in the window's framebuffer, stretched to windowSize.
-    void Present(glm::ivec2 windowSize) const;
+    // Shows the last drawn frame in the window's framebuffer, stretched to windowSize;
+    // paused, dimmed under the word "PAUSED".
+    void Present(glm::ivec2 windowSize, bool paused = false) const;
     // The last drawn frame; none before the first.
     [[nodiscard]] std::optional<PixelImage> Capture() const;
     [[nodiscard]] const Stats& stats() const { return stats_; }
@@ -54,6 +58,7 @@ public:
 private:
     struct Gpu;
     [[nodiscard]] CameraView ViewOf(World& world) const;
+    void DrawPauseVeil(glm::ivec2 windowSize) const;
 
     Options options_;
     std::unique_ptr<Gpu> gpu_;

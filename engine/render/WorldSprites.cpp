@@ -67,13 +67,15 @@ void WorldSprites::AddShadows(const Drawables& drawables, SpriteBatch& batch) co
                                  glm::abs(glm::vec3(m[1])) * half.y +
                                  glm::abs(glm::vec3(m[2])) * half.z;
         const glm::vec3 centre{m[3]};
-        const float height = std::max(0.0f, centre.y - extent.y - groundHeight);
+        const bool resting = mesh->blobShadowGap >= 0.0f;
+        const float bottom = centre.y - extent.y;
+        const float height = resting ? 0.0f : std::max(0.0f, bottom - groundHeight);
         const float nearness = std::clamp(1.0f - height / kShadowFadeHeight, 0.0f, 1.0f);
         const float radius = std::max(extent.x, extent.z) * 1.4f * (0.6f + 0.4f * nearness);
         if (radius <= 0.0f || nearness <= 0.0f) {
             continue;
         }
-        const float y = groundHeight + kShadowLift;
+        const float y = resting ? bottom - mesh->blobShadowGap : groundHeight + kShadowLift;
         const glm::vec4 color{0.0f, 0.0f, 0.0f, shadowStrength * nearness};
         batch.Quad({centre.x - radius, y, centre.z - radius},
                    {centre.x + radius, y, centre.z - radius},

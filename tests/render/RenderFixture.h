@@ -82,6 +82,14 @@ protected:
         return total > 0 ? static_cast<float>(hits) / static_cast<float>(total) : 0.0f;
     }
     static bool Green(glm::ivec4 c) { return c.g > c.r + 50 && c.g > c.b + 50; }
+    // The deep green of banknotes, told apart from the yellower grass and leaves.
+    static bool NoteGreen(glm::ivec4 c) {
+        return c.r < 110 && c.g > 100 && c.g > 2 * c.r && c.g * 10 > 16 * c.b;
+    }
+    // Brown of tilled soil.
+    static bool Soil(glm::ivec4 c) {
+        return c.r > c.g + 20 && c.g > c.b + 10 && c.r < 170 && c.r > 60;
+    }
     static bool Red(glm::ivec4 c) { return c.r > c.g + 60 && c.r > c.b + 60; }
     static bool Bright(glm::ivec4 c) { return c.r > 235 && c.g > 235 && c.b > 235; }
     // The share of pixels that are darker in `after` than in `before`.

@@ -108,6 +108,19 @@ TEST_F(RendererTest, ABlobShadowDarkensTheGroundUnderItsCaster) {
     EXPECT_EQ(Darkened(shaded, plain), 0.0f);  // a shadow only ever darkens
 }
 
+TEST_F(RendererTest, AShadowWithAGapRestsOnTheRaisedSurfaceUnderItsCaster) {
+    AddGround();
+    AddMesh("table", engine::Primitive::Box, {0, 0.5f, 1.5f}, {6, 1, 6}, {0.9f, 0.9f, 0.85f, 1});
+    auto& note =
+        AddMesh("note", engine::Primitive::Box, {0, 1.05f, 1.5f}, {1, 0.1f, 0.6f}, {1, 1, 1, 1});
+    const engine::PixelImage plain = Frame();
+    note.castsBlobShadow = true;
+    // On the ground, the shadow is hidden under the table.
+    EXPECT_EQ(Darkened(plain, Frame()), 0.0f);
+    note.blobShadowGap = 0.0f;
+    EXPECT_GT(Darkened(plain, Frame()), 0.002f);
+}
+
 TEST_F(RendererTest, LabelsBarsAndParticlesDrawFacingTheCamera) {
     AddGround();
     auto& anchor = world->CreateObject("sign");

@@ -62,8 +62,8 @@ void DevOverlay::Draw(World& world, const Renderer& renderer, float frameSeconds
         ImGui::Text("Frame %.2f ms (%.0f fps)%s", smoothedFrame_ * 1000.0f,
                     smoothedFrame_ > 0.0f ? 1.0f / smoothedFrame_ : 0.0f, paused ? "  PAUSED" : "");
         ImGui::Text("Objects %zu", world.objectCount());
-        ImGui::Text("Meshes %d, draw calls %d", renderer.stats().meshInstances,
-                    renderer.stats().drawCalls);
+        ImGui::Text("Meshes %d, draw calls %d, drawing %.2f ms", renderer.stats().meshInstances,
+                    renderer.stats().drawCalls, renderer.stats().cpuMilliseconds);
         ImGui::Text("Scene %s", world.scenes().activeScene().name().c_str());
         if (auto* buttons = world.FindSystem<DebugButtons>();
             buttons && !buttons->buttons().empty()) {

@@ -189,7 +189,7 @@ void SdlPlatform::HandleKey(World& world, int scancode) {
 }
 
 void SdlPlatform::EndFrame(World& world) {
-    renderer_->Present(drawableSize());
+    renderer_->Present(drawableSize(), paused_);
     overlay_->Draw(world, *renderer_, realFrameSeconds_, paused_);
     SDL_GL_SwapWindow(window_);
 }

@@ -57,8 +57,8 @@ public:
     [[nodiscard]] bool quitRequested() const override { return quit_; }
     void RequestQuit() { quit_ = true; }
 
-    // Esc toggles it. The world keeps stepping: the program decides what a pause stops.
-    [[nodiscard]] bool paused() const { return paused_; }
+    // Esc toggles it; the program's frame loop stops stepping the world while it is set.
+    [[nodiscard]] bool paused() const override { return paused_; }
     void SetPaused(World& world, bool paused);
     [[nodiscard]] bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool fullscreen);

@@ -32,7 +32,7 @@ inline constexpr glm::vec4 kSleepingHelperShirt{0.62f, 0.64f, 0.68f, 1.0f};
 
 // ---- money -----------------------------------------------------------------------------
 
-// "FieldNote": a banknote lying on a field, about 0.26 x 0.12, casting a blob shadow.
+// "FieldNote": a banknote lying on a field, about 0.28 x 0.15, casting a blob shadow.
 engine::SceneObject& AddFieldNote(engine::SceneObject& parent);
 // "StackNote": a flat bundle of bills that fills one place of a carried stack (0.28 wide
 // along x, 0.18 thick along y, 0.18 deep along z), so stacked notes read as one column.
@@ -59,7 +59,9 @@ struct CharacterParts {
     // first animator among its children. Vehicles lift and tilt it.
     engine::SceneObject* model = nullptr;
     engine::Animator* animator = nullptr;
-    // On the back at shoulder height, facing backward: where a carried stack starts.
+    // "StackPoint", a child of the parent (not of the model, so riding does not lift it):
+    // on the character's lower back, where a carried stack starts; blocks of the stack
+    // grow backward (-z) from it.
     engine::SceneObject* stackPoint = nullptr;
     // Vehicles and the magnet, children of the model, hidden until the game shows them.
     engine::SceneObject* bicycle = nullptr;
@@ -70,7 +72,8 @@ struct CharacterParts {
     std::vector<engine::MeshRenderer*> shirt;
 };
 
-// A character standing on the parent's origin and facing its forward (+z).
+// A character standing on the parent's origin and facing its forward (+z): adds "Model"
+// and "StackPoint" under the parent.
 CharacterParts AddCharacter(engine::SceneObject& parent,
                             const CharacterLook& look = CharacterLook::Player());
 // "Parachute": a striped canopy with its lines, above a character's head; the cutscene
@@ -80,6 +83,8 @@ engine::SceneObject& AddParachute(engine::SceneObject& parent);
 // ---- fields and areas ------------------------------------------------------------------
 
 struct FieldParts {
+    // "Field": the child that holds every part below.
+    engine::SceneObject* field = nullptr;
     // "ClosedGround": the closed field's surface, a pale plot with a dashed rim.
     engine::SceneObject* closedGround = nullptr;
     // Decorations shown while closed (a padlock sign, shrubs), shrunk away on opening.
@@ -100,10 +105,20 @@ struct FieldParts {
 
 // A field of size (x, z) centred on the parent's origin with `dirtCount` mounds.
 FieldParts AddField(engine::SceneObject& parent, glm::vec2 size, int dirtCount = 5);
+// For pictures and benchmarks that run without the game's field controller and spawner:
+// the parts as an opening leaves them, shown at once, and the bed full of field notes in
+// rows x columns, `spacing` apart (the spawner's default), centred on the field.
+void ShowOpenField(const FieldParts& field);
+void FillFieldWithNotes(const FieldParts& field, int rows, int columns,
+                        glm::vec2 spacing = {0.3f, 0.4f});
 // "UnlockPad": the square on the ground where the player stands to pay.
 engine::SceneObject& AddUnlockPad(engine::SceneObject& parent, glm::vec2 size = {1.6f, 1.6f});
 // "Ground": grass of the given size (x, z) centred on the parent's origin, top at y = 0.
+// Grounds side by side (a map and its expansions) do not overlap.
 engine::SceneObject& AddGround(engine::SceneObject& parent, glm::vec2 size);
+// "Countryside": the land around a map of the given size, a little lower and darker than
+// its grass, so the camera never looks past the map's edge into the sky. Once per map.
+engine::SceneObject& AddCountryside(engine::SceneObject& parent, glm::vec2 mapSize);
 // "Wall": a low hedge-topped wall of the given size, standing on the parent's origin.
 engine::SceneObject& AddWall(engine::SceneObject& parent, glm::vec3 size);
 // "GreyVolume": the see-through grey block over a locked area, standing on the origin.
@@ -113,7 +128,7 @@ engine::SceneObject& AddGreyVolume(engine::SceneObject& parent, glm::vec3 size);
 
 // "Bank": a small bank building, about 3.2 wide and 3 deep, its door facing -z.
 engine::SceneObject& AddBank(engine::SceneObject& parent);
-// "PetrolCan": a red jerry can, about 0.6 tall, turning slowly and bobbing.
+// "PetrolCan": a red jerry can, about 0.8 tall, turning slowly and bobbing.
 engine::SceneObject& AddPetrolCan(engine::SceneObject& parent);
 // "UpgradePad": a round station pad, 1.8 across, with an arrow in the given colour.
 engine::SceneObject& AddUpgradePad(engine::SceneObject& parent,

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace cashcrop {
+
+// Registers "ModelGallery": every model of the game on one lawn, in its states (walking,
+// riding, a full stack, a closed and an open field), for looking at them in the window or
+// in a screenshot.
+void RegisterModelGallery(engine::World& world);
+
+}  // namespace cashcrop

@@ -1,0 +1,107 @@
+#include "ScreenshotCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "DataDir.h"
+#include "ModelGallery.h"
+#include "Session.h"
+#include "Window.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Screenshot.h"
+
+namespace cashcrop {
+
+void AddScreenshotCommand(CLI::App& app, ScreenshotOptions& options, int& exitCode) {
+    CLI::App* shot =
+        app.add_subcommand("screenshot", "Run a scene in a window and save what it shows as PNG");
+    shot->add_option("--scene", options.scene, "Scene to run (Boot, GameScene1, ModelGallery...)")
+        ->required();
+    shot->add_option("--seconds", options.seconds,
+                     "Seconds to run before the picture, 1/60 s a frame")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    shot->add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    shot->add_option("--script", options.script, "JSON file of timed inputs to play")
+        ->check(CLI::ExistingFile);
+    shot->add_option("--data-dir", options.dataDir,
+                     "Saved state to start from (default: a fresh one, deleted afterwards)");
+    shot->add_option("--width", options.width, "Window width in pixels")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    shot->add_option("--height", options.height, "Window height in pixels")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    shot->add_option("--out", options.out, "PNG file to write")->required();
+    shot->callback([&options, &exitCode] { exitCode = RunScreenshot(options); });
+}
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// A saved-state folder of its own for one run, removed when the run ends.
+class ScratchDataDir {
+public:
+    ScratchDataDir()
+        : path_(std::filesystem::temp_directory_path() /
+                ("cashcrop-screenshot-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+    }
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+int RunScreenshot(const ScreenshotOptions& options) {
+    UseOffscreenVideoWithoutDisplay();
+    const ScratchDataDir scratch;
+    SessionOptions sessionOptions;
+    sessionOptions.dataDir =
+        options.dataDir.empty() ? scratch.path() : ResolveDataDir(options.dataDir);
+    sessionOptions.firstScene = options.scene;
+    sessionOptions.seed = options.seed;
+    Session session(sessionOptions);
+    RegisterModelGallery(session.world());
+    if (!options.script.empty() && !session.UseScript(options.script)) {
+        return 2;
+    }
+    engine::SdlPlatformOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.resizable = false;
+    windowOptions.vsync = false;
+    windowOptions.fixedFrameSeconds = kFrameSeconds;
+    const auto platform = OpenWindow(windowOptions);
+    if (!platform) {
+        return kNoWindowExitCode;
+    }
+    if (!session.Start()) {
+        return 1;
+    }
+    // At least one frame, so there is a picture even for --seconds 0.
+    const auto frames =
+        std::max<int64_t>(1, std::llround(options.seconds / static_cast<double>(kFrameSeconds)));
+    for (int64_t frame = 0; frame < frames && !session.world().quitRequested(); ++frame) {
+        session.RunFrame(*platform);
+    }
+    return engine::SaveScreenshot(options.out) ? 0 : 1;
+}
+
+}  // namespace cashcrop

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/framework/scene/GameManager.h"
 #include "game/scenes/BootSequence.h"
+#include "game/scenes/level/LevelScene.h"
 
 namespace Main::Scripts {
 namespace {
@@ -16,9 +17,7 @@ void BuildBoot(engine::World& world) {
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });
-    // Until the first real level lands, its scene is an empty stage.
-    world.scenes().Register("GameScene1",
-                            [&world](engine::Scene&) { world.CreateObject("Ground"); });
+    RegisterLevelScenes(world);
 }
 
 }  // namespace Main::Scripts

@@ -53,38 +53,36 @@ void Report(benchmark::State& state) {
         static_cast<double>(engine::Prefs::CommitCount()), benchmark::Counter::kAvgIterations);
 }
 
-// (a) 400 writes and the end-of-frame commit: one transaction.
-void BM_FrameOf400WritesOneCommit(benchmark::State& state) {
+// 400 writes in a frame, committed once at the end of the frame (the game's way) or each in
+// its own transaction (what a store without frame batching would do).
+void WriteFrames(benchmark::State& state, bool commitEachWrite) {
     const TemporaryStore store;
     const std::vector<std::string> keys = MakeKeys(state.range(0));
     int32_t value = 0;
     for (auto _ : state) {
         for (int i = 0; i < kWritesPerFrame; ++i) {
             engine::Prefs::SetInt(keys[static_cast<size_t>(i) % keys.size()], ++value);
+            if (commitEachWrite) {
+                engine::Prefs::CommitFrame();
+            }
         }
         engine::Prefs::CommitFrame();
     }
     Report(state);
 }
+
+void BM_FrameOf400WritesOneCommit(benchmark::State& state) {
+    WriteFrames(state, false);
+}
+void BM_400WritesOneCommitEach(benchmark::State& state) {
+    WriteFrames(state, true);
+}
+
 BENCHMARK(BM_FrameOf400WritesOneCommit)
     ->ArgName("distinctKeys")
     ->Arg(kWritesPerFrame)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-
-// (b) the same 400 writes, each committed in its own transaction.
-void BM_400WritesOneCommitEach(benchmark::State& state) {
-    const TemporaryStore store;
-    const std::vector<std::string> keys = MakeKeys(state.range(0));
-    int32_t value = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kWritesPerFrame; ++i) {
-            engine::Prefs::SetInt(keys[static_cast<size_t>(i) % keys.size()], ++value);
-            engine::Prefs::CommitFrame();
-        }
-    }
-    Report(state);
-}
 BENCHMARK(BM_400WritesOneCommitEach)
     ->ArgName("distinctKeys")
     ->Arg(kWritesPerFrame)

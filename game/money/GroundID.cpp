@@ -1,7 +1,10 @@
 #include "game/money/GroundID.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/scene/LevelManager.h"
+#include "game/money/UnlockableFieldController.h"
+#include "game/unlock/ExpandController.h"
 
 namespace Main::Scripts {
 
@@ -10,12 +13,24 @@ void GroundID::OnCreate() {
         Tavo::Corrin::SceneManagement::LevelManager::LevelComplete.Subscribe([this] { ResetID(); });
 }
 
+ExpandController* GroundID::ExpandController() const {
+    return sceneObject().GetComponent<class ExpandController>();
+}
+
 void GroundID::SaveOpenedGround() const {
     PlayerPrefKeys::SetOpenedGroundIndex(id, 1);
 }
 
 void GroundID::SaveHelper(int32_t helperNo) const {
     PlayerPrefKeys::SetClaimedHelperIndex(id, helperNo, 1);
+}
+
+bool GroundID::IsOpened() const {
+    if (PlayerPrefKeys::GetGroundIsOpened(id) == 1) {
+        return true;
+    }
+    const UnlockableFieldController* field = _unlockableFieldController.get();
+    return field && field->isOpenedBefore;
 }
 
 void GroundID::ResetID() const {

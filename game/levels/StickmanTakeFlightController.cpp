@@ -1,0 +1,7 @@
+#include "game/levels/StickmanTakeFlightController.h"
+
+namespace Cutscene {
+
+void StickmanTakeFlightController::PlayAnim() {}
+
+}  // namespace Cutscene

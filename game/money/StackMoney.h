@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Main::Scripts {
+
+class Player;
+class PlayerMoney;
+
+// A carried stack of notes: the character's and each helper's. The notes sit on a grid behind
+// `stackStartPoint`: a layer fills to the right, layers grow upward, and a full column of
+// layers starts a new block behind. For the player the stack and the wallet are two views of
+// the same money: each note stands for `moneyValue` units.
+class StackMoney : public engine::Component {
+public:
+    // Flies `obj` onto the top of the stack. Nothing when obj is null.
+    void Push(engine::Transform* obj);
+    // Takes the top note off (its tweens stopped, detached); nullptr when empty.
+    engine::Transform* Pop();
+    // The top note, or nullptr when empty.
+    [[nodiscard]] engine::Transform* LastObj() const;
+    // Returns value div moneyValue notes to the pool. The caller takes the money itself.
+    void SpendMoneyFromStack(int32_t value);
+    // Moves `count` money onto the stack at two units per note, as far as the stack has room;
+    // returns what is left over. No room: the bank's refusal and a warning pulse.
+    int32_t CreateInstant(int32_t count);
+    // Pays a reward of `count` money into the wallet and shows it on the stack; the capacity
+    // does not limit it.
+    void CreateInstantReward(int32_t count);
+    // `count` more notes; the wallet is not touched.
+    void CreateFirstMoney(int32_t count);
+    // One note from the pool on the next grid place, at once.
+    void InstantSpawnObj();
+    // The player's capacity: IncreaseStackSize x the stored capacity level.
+    void AdjustPlayerCapacity();
+    // Turns obj back to no rotation over 0.2 s.
+    void ResetRot(engine::Transform& obj);
+    // The full wipe of the saved state, then the level's fail screen.
+    void Reset();
+
+    // Local position of stack place n.
+    [[nodiscard]] glm::vec3 GridPosition(int32_t n) const;
+    // How many whole notes `amount` money makes at this stack's note value; 0 while the stack
+    // has no note value.
+    [[nodiscard]] int32_t NotesFor(int32_t amount) const;
+    // The stack holds at least its capacity.
+    [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
+
+    // Scene value: the grid origin and the parent of every note. Empty means this object.
+    engine::Ref<engine::Transform> stackStartPoint;
+    int32_t stackLimitY = 10;  // layers in a column
+    int32_t stackLimitX = 10;  // notes side by side in a layer
+    // Spacing; set when the component is created, whatever the scene had.
+    float xOffset = 0.3f;
+    float yOffset = 0.2f;
+    float zOffset = 0.2f;
+    // The notes, bottom first; the last one is the top of the stack.
+    std::vector<engine::Ref<engine::Transform>> _createdObjects;
+    int32_t currentObjCount = 0;
+    // Capacity in notes: computed for the player, a scene value for a helper.
+    int32_t stackSize = 0;
+    // "default_cap_amount"; the capacity does not use it.
+    static inline int32_t DefaultStackSize = 60;
+    // "increased_cap_amount": notes of capacity per capacity level.
+    static inline int32_t IncreaseStackSize = 60;
+    // Raised at the start of every Push.
+    engine::Event<> OnInsert;
+    // Money units per note in this stack.
+    int32_t moneyValue = 0;
+    // Scene value: false for a helper's stack.
+    bool isPlayer = true;
+
+protected:
+    void OnCreate() override;
+    // The player's stack is rebuilt from the stored balance.
+    void OnStart() override;
+
+private:
+    [[nodiscard]] engine::Transform& StartPoint() const;
+
+    engine::Ref<Player> _player;
+    engine::Ref<StackMoney> _playerStackMoney;
+    engine::Ref<PlayerMoney> _playerMoney;
+    // The id of this stack's note flights: its instance number followed by "17".
+    std::string pushPathId_;
+};
+
+}  // namespace Main::Scripts

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace Main::Scripts {
+
+class Player;
+
+// Builds the character at position, standing on the ground: its hub and every part it
+// holds (movement, input, wallet, contact routing with its two trigger volumes, rides,
+// skins, animator, carried stack, full sign), a moving body and a character controller.
+// The joystick and the camera it steers by come from the scene (the HUD and the main camera).
+Player& MakePlayer(engine::World& world, glm::vec3 position);
+
+}  // namespace Main::Scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/event/Event.h"
+#include "game/framework/singleton/Singleton.h"
+
+namespace Main::Scripts {
+
+// The gateway to rewarded videos. To be completed: until the ad service is connected, no
+// video is ever available, so every request reports Failed at once; a test stands in for a
+// watched video by raising OnRewardedAdResultCallback with Finished itself.
+class RwManager : public Tavo::Corrin::Singleton<RwManager> {
+public:
+    enum class RwCallback : int32_t { Failed = 0, Finished = 1 };
+
+    // The outcome arrives through OnRewardedAdResultCallback, here before this returns.
+    // isRewardExist is false when no video was available.
+    void ShowRewarded(const std::string& rewardType, bool& isRewardExist);
+
+    // A rewarded video is playing.
+    [[nodiscard]] static bool IsRwWatching() { return isRwWatching; }
+    static inline bool isRwWatching = false;
+
+    // Raised once for every rewarded request, with its outcome and its reward type.
+    engine::Event<RwCallback, std::string> OnRewardedAdResultCallback;
+};
+
+}  // namespace Main::Scripts

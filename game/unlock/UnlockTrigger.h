@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+#include "engine/routine/Routine.h"
+#include "game/services/RwManager.h"
+#include "game/unlock/Requirements.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Main::Scripts {
+class GroundID;
+class Player;
+class PlayerMoney;
+class PlayerTriggerController;
+class StackMoney;
+}  // namespace Main::Scripts
+
+namespace Main::Scripts::UnlockSystem {
+class Unlockable;
+}
+
+namespace Main::Scripts::GamePlay::InteractionTriggers {
+
+// The payment point in front of a locked place. While the player stands in it with no finger
+// on the screen it pays the place's primary requirement unit by unit, faster the longer the
+// player stands: notes off the carried stack, petrol, or ticks of a bar that end in a
+// rewarded video. What has been paid is saved after every unit.
+class UnlockTrigger : public engine::Component {
+public:
+    using RequirementType = Velmora::UnlockSystem::Requirements::RequirementType;
+
+    // Routed by the player's trigger controller: contact start, every physics step of the
+    // contact, contact end.
+    void OnInteractEnter();
+    void OnInteractStay();
+    void OnInteractExit();
+
+    // Selects the place's first requirement of that type; true when it exists and is unpaid.
+    [[nodiscard]] bool Eligible(RequirementType type);
+    void RewardedAdResultCallback(RwManager::RwCallback result, const std::string& rewardName);
+    // Unlocks the place at once.
+    void GiveReward();
+    // Loads the amount already paid toward the place.
+    void SetRemainMoney();
+
+    // The value of one note, read when the point is created.
+    int32_t moneyValue = 0;
+    // Scene values.
+    engine::Ref<UnlockSystem::Unlockable> unlockable;
+    engine::Ref<GroundID> groundID;
+    // The petrol icon of the in-game screen, where falling petrol icons start.
+    engine::Ref<engine::Transform> target;
+    // How long the player stands still before a contact counts; one tick of a video point.
+    float unlockInterval = 0.05f;
+    engine::RoutineHandle contactCoroutine;
+    engine::RoutineHandle moneyAnimCoroutine;
+    // A contact has counted; a touch of the screen now cancels the payment.
+    bool interactedByPlayer = false;
+    // The reward name of this point's video; the ground id is appended when it is created.
+    std::string _adFieldReward = "AdField";
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    // The contact routine: waits for a still stand, then pays the primary requirement.
+    engine::Routine ContactRoutine();
+    void PayMoney();
+    engine::Routine MoneyRoutine(glm::vec3 noteScale, int32_t budget);
+    // Pops one note and sends it flying onto the point; false when the stack gave none.
+    bool ThrowNote(glm::vec3 noteScale);
+    void PayPetrol();
+    engine::Routine PetrolRoutine(int32_t budget);
+    // Petrol icons falling from the screen's petrol counter.
+    engine::Routine IconRoutine(int32_t amount);
+    void FlyPetrolIcon(int32_t index);
+    void StopPayment();
+    void SaveProgress() const;
+    [[nodiscard]] bool IsPrimary(RequirementType type) const;
+    [[nodiscard]] bool Met(RequirementType type);
+    void SetPlayerTriggered(bool triggered) const;
+
+    std::string _moneyAnimKey = "moneyAnim";
+    engine::Ref<Player> _player;
+    engine::Ref<PlayerTriggerController> _playerTriggerController;
+    engine::Ref<PlayerMoney> _playerMoney;
+    engine::Ref<StackMoney> _playerStackMoney;
+    engine::Subscription unlock_;
+    engine::Subscription adResult_;
+};
+
+}  // namespace Main::Scripts::GamePlay::InteractionTriggers

@@ -6,6 +6,7 @@
 #include "game/scenes/BootSequence.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/scenes/level/LevelScene.h"
 #include "game/ui/haptics/HapticManager.h"
 
 namespace Main::Scripts {
@@ -37,9 +38,7 @@ void RegisterLoadingScenes(engine::World& world) {
 void RegisterScenes(engine::World& world) {
     world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });
     RegisterLoadingScenes(world);
-    // Until the first real level lands, its scene is an empty stage.
-    world.scenes().Register("GameScene1",
-                            [&world](engine::Scene&) { world.CreateObject("Ground"); });
+    RegisterLevelScenes(world);
 }
 
 }  // namespace Main::Scripts

@@ -12,8 +12,8 @@ class Transform;
 namespace Cutscene {
 
 // The take-off at the end of a level: the character runs to the plane, jumps in, the plane
-// climbs away and the level is won. For now the animation is skipped: the level is won at
-// once.
+// climbs away and the level is won. For now the animation is skipped: the level is won in the
+// next frame, once the opening that started the take-off has finished its own bookkeeping.
 class StickmanTakeFlightController : public Tavo::Corrin::Singleton<StickmanTakeFlightController> {
 public:
     // Starts the take-off.
@@ -27,6 +27,9 @@ public:
     // The level-end camera.
     engine::Ref<engine::SceneObject> _endCam;
     engine::Ref<engine::Animator> anim;
+
+private:
+    engine::Routine TakeOff();
 };
 
 }  // namespace Cutscene

@@ -69,8 +69,9 @@ protected:
 private:
     void OpenExpansion();
     void OpenLastExpansion();
-    // Sets the carried amount to what the stack holds at the unlock point's note value.
-    void RebaseCarriedMoney();
+    // Sets the carried amount to what the stack holds at the unlock point's note value; false
+    // when the expansion has no unlock point to take it from.
+    [[nodiscard]] bool RebaseCarriedMoney();
     void SlideGrayVolume();
     void ReportRequirementEvents();
 

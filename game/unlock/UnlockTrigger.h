@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
+#include "game/player/IInteractable.h"
 #include "game/services/RwManager.h"
 #include "game/unlock/Requirements.h"
 
@@ -34,13 +35,13 @@ namespace Main::Scripts::GamePlay::InteractionTriggers {
 // on the screen it pays the place's primary requirement unit by unit, faster the longer the
 // player stands: notes off the carried stack, petrol, or ticks of a bar that end in a
 // rewarded video. What has been paid is saved after every unit.
-class UnlockTrigger : public engine::Component {
+class UnlockTrigger : public engine::Component, public IInteractable {
 public:
     using RequirementType = Velmora::UnlockSystem::Requirements::RequirementType;
 
     // Routed by the player's trigger controller: contact start, every physics step of the
     // contact, contact end.
-    void OnInteractEnter();
+    void OnInteractEnter() override;
     void OnInteractStay();
     void OnInteractExit();
 
@@ -51,6 +52,9 @@ public:
     void GiveReward();
     // Loads the amount already paid toward the place.
     void SetRemainMoney();
+    // Units paid in one step after standing `standSeconds`: floor(t^2) + 1, at most 400, so
+    // paying speeds up the longer the player stands and a very long stand stays cheap.
+    [[nodiscard]] static int32_t UnitsPerStep(float standSeconds);
 
     // The value of one note, read when the point is created.
     int32_t moneyValue = 0;
@@ -76,21 +80,24 @@ protected:
     void OnUpdate() override;
 
 private:
-    // The contact routine: waits for a still stand, then pays the primary requirement.
+    // Waits for a still stand, then pays the primary requirement.
     engine::Routine ContactRoutine();
     void PayMoney();
     engine::Routine MoneyRoutine(glm::vec3 noteScale, int32_t budget);
-    // Pops one note and sends it flying onto the point; false when the stack gave none.
+    // Pops the top note and sends it flying onto the point; false when the stack gave none.
     bool ThrowNote(glm::vec3 noteScale);
     void PayPetrol();
     engine::Routine PetrolRoutine(int32_t budget);
     // Petrol icons falling from the screen's petrol counter.
     engine::Routine IconRoutine(int32_t amount);
-    void FlyPetrolIcon(int32_t index);
-    void StopPayment();
+    void DropPetrolIcon(int32_t index);
+    // Asks for the video that opens a video point.
+    void ShowVideo();
+    // Stores what has been paid toward the place.
     void SaveProgress() const;
-    [[nodiscard]] bool IsPrimary(RequirementType type) const;
-    [[nodiscard]] bool Met(RequirementType type);
+    [[nodiscard]] Velmora::UnlockSystem::Requirements* Primary() const;
+    [[nodiscard]] bool IsMet(RequirementType type) const;
+    [[nodiscard]] bool PlayerTriggered() const;
     void SetPlayerTriggered(bool triggered) const;
 
     std::string _moneyAnimKey = "moneyAnim";

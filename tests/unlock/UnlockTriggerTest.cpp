@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/LogCapture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/prefs/Prefs.h"
+#include "game/framework/save/GameEconomy.h"
+#include "game/money/MoneyValueAdjuster.h"
+#include "game/money/StackMoney.h"
+#include "game/player/Player.h"
+#include "game/services/ParametricAnalyticsManager.h"
+#include "game/services/RwManager.h"
+#include "unlock/UnlockScene.h"
+
+namespace {
+
+using Main::Scripts::MoneyValueAdjuster;
+using Main::Scripts::ParametricAnalyticsManager;
+using Main::Scripts::PlayerPrefKeys;
+using Main::Scripts::RwManager;
+using Tavo::Corrin::GameEconomy;
+using test::Ask;
+using test::Place;
+using test::RequirementType;
+
+class UnlockTriggerTest : public test::UnlockScene {
+protected:
+    // One place asking `requirements`, a note value of `noteValue` and `balance` in the wallet
+    // (the stack is rebuilt from it when the level starts).
+    Place& LoadPoint(std::vector<test::Requirement> requirements, int32_t noteValue,
+                     int32_t balance, const std::function<void()>& extra = {}) {
+        MoneyValueAdjuster::defaultMoneyValue = noteValue;
+        GameEconomy::AdjustPlayerMoney(balance - GameEconomy::PlayerMoney());
+        LoadLevel([this, &requirements] { AddPlace("Field", std::move(requirements)); }, extra);
+        Frames(1);
+        Place& place = built.front();
+        unlocks_ = place.unlockable->OnUnlock.Subscribe([this] { ++unlocks; });
+        return place;
+    }
+    [[nodiscard]] int32_t Notes() const { return Stack().currentObjCount; }
+
+    engine::ScriptedInput& Script() {
+        return static_cast<engine::ScriptedInput&>(world.System<engine::InputSystem>().SetSource(
+            std::make_unique<engine::ScriptedInput>()));
+    }
+
+    int unlocks = 0;
+
+private:
+    engine::Subscription unlocks_;
+};
+
+TEST_F(UnlockTriggerTest, PaysOneNotePerStepAndSavesAfterEveryNote) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 100)}, 10, 250);
+    ASSERT_EQ(Notes(), 25);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return Paid(place) > 0; }, 10));
+
+    // From the first note on, one note leaves the stack each frame, and what is stored is
+    // what left the wallet.
+    std::vector<int32_t> paid;
+    while (paid.size() < 12 && unlocks == 0) {
+        paid.push_back(Paid(place));
+        EXPECT_EQ(GameEconomy::PlayerMoney(), 250 - Paid(place));
+        EXPECT_EQ(Notes(), 25 - Paid(place) / 10);
+        Frames(1);
+    }
+    EXPECT_EQ(paid, (std::vector<int32_t>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(Paid(place), 100);
+    EXPECT_EQ(Notes(), 15);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 150);
+    EXPECT_FALSE(PlayerTriggered());
+    Frames(30);
+    EXPECT_EQ(Notes(), 15) << "a closed point takes nothing more";
+}
+
+TEST_F(UnlockTriggerTest, StandingOnThePointThroughTheCharactersContactsPaysAndLeavingStops) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 1000)}, 10, 250, [this] {
+        // The point's area, as the level builds it.
+        auto& area = built.front().point->sceneObject().AddComponent<engine::BoxCollider>();
+        area.SetIsTrigger(true);
+        area.SetSize({2.0f, 1.0f, 2.0f});
+    });
+    player->transform().SetPosition(place.point->transform().position());
+    ASSERT_TRUE(FramesUntil([&] { return Paid(place) >= 30; }, 60));
+    EXPECT_TRUE(PlayerTriggered());
+
+    player->transform().SetPosition({0.0f, 0.0f, -20.0f});
+    Frames(3);
+    const int32_t left = Paid(place);
+    Frames(30);
+    EXPECT_EQ(Paid(place), left);
+    EXPECT_FALSE(PlayerTriggered());
+}
+
+TEST_F(UnlockTriggerTest, HalfPaidProgressComesBackAfterARestart) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 100)}, 10, 250);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return Paid(place) == 40; }, 60));
+    standing->StepOff();
+    Frames(10);
+    EXPECT_EQ(Paid(place), 40);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 210);
+
+    LoadLevel([this] { AddPlace("Field", {Ask(RequirementType::Money, 100)}); });
+    const Place& again = built.front();
+    EXPECT_EQ(again.unlockable->requirements[0].Spent, 40);
+    EXPECT_FLOAT_EQ(again.bars[0]->fill, 0.4f);
+    EXPECT_EQ(again.labels[0]->text, "$60 ");
+}
+
+TEST_F(UnlockTriggerTest, AnOpenedGroundLoadsNoProgress) {
+    PlayerPrefKeys::SetRemainMoneyOfGround(0, 40);
+    PlayerPrefKeys::SetOpenedGroundIndex(0, 1);
+    Place& place = LoadPoint({Ask(RequirementType::Money, 100)}, 10, 0);
+    EXPECT_EQ(place.unlockable->requirements[0].Spent, 0);
+}
+
+TEST_F(UnlockTriggerTest, AFingerOnTheScreenStopsThePaymentUntilItLifts) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 1000)}, 10, 500);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return Paid(place) == 30; }, 60));
+
+    engine::ScriptedInput& input = Script();
+    input.PointerDown({500, 500}).WaitFrames(20).PointerUp();
+    Frames(1);
+    const int32_t stopped = Paid(place);
+    Frames(19);
+    EXPECT_EQ(Paid(place), stopped) << "nothing is paid while a finger is down";
+
+    // Released on the point: after the short still stand, one note per step again.
+    ASSERT_TRUE(FramesUntil([&] { return Paid(place) > stopped; }, 10));
+    const int32_t resumed = Paid(place);
+    Frames(1);
+    EXPECT_EQ(Paid(place), resumed + 10);
+}
+
+TEST_F(UnlockTriggerTest, UnitsPerStepGrowWithTheSquareOfTheStandAndStopAt400) {
+    struct Case {
+        float seconds;
+        int32_t units;
+    };
+    const std::vector<Case> cases = {{0.0f, 1},    {0.99f, 1},   {1.0f, 2},     {1.5f, 3},
+                                     {2.0f, 5},    {3.0f, 10},   {19.97f, 399}, {19.98f, 400},
+                                     {20.0f, 400}, {600.0f, 400}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(test::UnlockTrigger::UnitsPerStep(c.seconds), c.units) << c.seconds;
+    }
+}
+
+TEST_F(UnlockTriggerTest, ALongStandPaysTenNotesPerStepAfterThreeSeconds) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 2000)}, 1, 2000);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return Paid(place) > 0; }, 10));
+    Frames(180);  // three seconds of paying
+    const int32_t before = Paid(place);
+    Frames(1);
+    EXPECT_EQ(Paid(place) - before, 10);
+}
+
+TEST_F(UnlockTriggerTest, ThePointPaysNothingInTheBanksArea) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 100)}, 10, 250);
+    player->isTriggeredWithBank = true;
+    standing->StepOn(*place.point);
+    Frames(60);
+    EXPECT_EQ(Paid(place), 0);
+    EXPECT_EQ(Notes(), 25);
+    EXPECT_TRUE(PlayerTriggered()) << "held until the player leaves";
+    standing->StepOff();
+    EXPECT_FALSE(PlayerTriggered());
+}
+
+TEST_F(UnlockTriggerTest, APetrolPointTakesWhatThePlayerHolds) {
+    engine::Prefs::SetInt("petrol", 3);
+    Place& place = LoadPoint({Ask(RequirementType::Petrol, 10)}, 10, 0);
+    int spentEvents = 0;
+    auto spent = Petrol().OnSpentPetrol.Subscribe([&] { ++spentEvents; });
+    standing->StepOn(*place.point);
+    Frames(60);
+    EXPECT_EQ(Petrol().totalPetrol, 0);
+    EXPECT_EQ(PlayerPrefKeys::GetPetrol(), 0);
+    EXPECT_EQ(spentEvents, 3);
+    EXPECT_EQ(place.labels[0]->text, "3/10");
+    EXPECT_EQ(Paid(place), 3);
+    EXPECT_EQ(unlocks, 0);
+    const auto& events = ParametricAnalyticsManager::RecordedEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "oil_spent");
+    EXPECT_EQ(events.back().parameters,
+              (std::vector<ParametricAnalyticsManager::Parameter>{{"petrol_amount", 3}}));
+}
+
+TEST_F(UnlockTriggerTest, PetrolCreditedAfterTheMoneyIsTakenFromThePlayer) {
+    engine::Prefs::SetInt("petrol", 4);
+    Place& place =
+        LoadPoint({Ask(RequirementType::Money, 20), Ask(RequirementType::Petrol, 10)}, 10, 100);
+    int spentEvents = 0;
+    auto spent = Petrol().OnSpentPetrol.Subscribe([&] { ++spentEvents; });
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
+    Frames(5);
+
+    // The money is paid; the next contact goes on with the petrol the player holds.
+    standing->StepOff();
+    standing->StepOn(*place.point);
+    Frames(10);
+    const test::Requirement& petrol = place.unlockable->requirements[1];
+    EXPECT_EQ(petrol.Spent, 4);
+    EXPECT_EQ(Petrol().totalPetrol, 0);
+    EXPECT_EQ(PlayerPrefKeys::GetPetrol(), 0);
+    EXPECT_EQ(spentEvents, 4);
+    EXPECT_EQ(unlocks, 0);
+
+    // Coming back with no new petrol credits nothing twice.
+    standing->StepOff();
+    standing->StepOn(*place.point);
+    Frames(10);
+    EXPECT_EQ(petrol.Spent, 4);
+
+    // With more than the rest, only the rest is taken and the place opens once.
+    for (int i = 0; i < 8; ++i) {
+        Petrol().CalculateTotalSquareFeet();
+    }
+    standing->StepOff();
+    standing->StepOn(*place.point);
+    Frames(10);
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(Petrol().totalPetrol, 2);
+    EXPECT_EQ(PlayerPrefKeys::GetPetrol(), 2);
+    EXPECT_EQ(spentEvents, 10);
+}
+
+TEST_F(UnlockTriggerTest, AVideoPointWithoutAnAdManagerFillsItsBarAndStaysShut) {
+    engine::LogCapture log;
+    Place& place = LoadPoint({Ask(RequirementType::Ad, 20)}, 10, 0);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 200));
+    EXPECT_FLOAT_EQ(place.bars[0]->fill, 1.0f);
+    EXPECT_TRUE(log.Contains("No ad manager present"));
+    Frames(30);
+    EXPECT_EQ(unlocks, 0);
+    standing->StepOff();
+    EXPECT_FLOAT_EQ(place.bars[0]->fill, 0.0f) << "leaving starts the bar over";
+}
+
+TEST_F(UnlockTriggerTest, AVideoPointFillsItsBarInAboutASecond) {
+    Place& place = LoadPoint({Ask(RequirementType::Ad, 20)}, 10, 0);
+    standing->StepOn(*place.point);
+    // One tick per still stand of 0.05 s, twenty ticks.
+    Frames(55);
+    EXPECT_FALSE(place.unlockable->requirements[0].met);
+    EXPECT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 15));
+    standing->StepOff();
+    EXPECT_EQ(place.unlockable->requirements[0].Spent, 0);
+}
+
+TEST_F(UnlockTriggerTest, AWatchedVideoOpensOnlyItsOwnPoint) {
+    Place& place = LoadPoint({Ask(RequirementType::Ad, 3)}, 10, 0,
+                             [this] { world.CreateObject("RwManager").AddComponent<RwManager>(); });
+    EXPECT_EQ(place.point->_adFieldReward, "AdField0");
+    std::vector<std::string> requests;
+    auto asked = RwManager::Instance()->OnRewardedAdResultCallback.Subscribe(
+        [&](RwManager::RwCallback result, const std::string& reward) {
+            if (result == RwManager::RwCallback::Failed) {
+                requests.push_back(reward);
+            }
+        });
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return !requests.empty(); }, 100));
+    EXPECT_EQ(requests.front(), "AdField0");
+    EXPECT_EQ(unlocks, 0) << "a failed video opens nothing";
+
+    RwManager::Instance()->OnRewardedAdResultCallback.Raise(RwManager::RwCallback::Finished,
+                                                            "AdField7");
+    EXPECT_EQ(unlocks, 0);
+    RwManager::Instance()->OnRewardedAdResultCallback.Raise(RwManager::RwCallback::Finished,
+                                                            "AdField0");
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_FALSE(place.point->sceneObject().activeSelf());
+}
+
+}  // namespace

@@ -115,6 +115,18 @@ TEST_F(UnlockTriggerTest, HalfPaidProgressComesBackAfterARestart) {
     EXPECT_EQ(again.labels[0]->text, "$60 ");
 }
 
+TEST_F(UnlockTriggerTest, CarryingLessThanThePricePaysWhatIsCarriedAndKeepsTheProgress) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 100)}, 10, 40);
+    standing->StepOn(*place.point);
+    Frames(30);
+    EXPECT_EQ(Paid(place), 40);
+    EXPECT_EQ(Notes(), 0);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 0);
+    EXPECT_EQ(unlocks, 0);
+    EXPECT_FALSE(PlayerTriggered()) << "the run ended and lets other points serve";
+    EXPECT_EQ(place.labels[0]->text, "$60 ");
+}
+
 TEST_F(UnlockTriggerTest, AnOpenedGroundLoadsNoProgress) {
     PlayerPrefKeys::SetRemainMoneyOfGround(0, 40);
     PlayerPrefKeys::SetOpenedGroundIndex(0, 1);

@@ -56,8 +56,8 @@ void BuildMap(engine::World& world, const LevelData& level) {
         Models::AddGreyVolume(Spot(world, ground.expansion.greyVolume.position),
                               ground.expansion.greyVolume.size);
     }
-    for (const glm::vec3& bank : level.banks) {
-        Models::AddBank(Spot(world, bank));
+    for (const LevelData::Bank& bank : level.banks) {
+        Models::AddBank(Spot(world, bank.position));
     }
     for (const LevelData::Box& wall : level.walls) {
         Models::AddWall(Spot(world, wall.position), wall.size);

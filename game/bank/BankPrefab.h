@@ -10,7 +10,6 @@ namespace Main::Scripts {
 
 class Bank;
 class BankTrigger;
-class BankUI;
 class GroundID;
 
 struct BankBuildingParts {
@@ -19,15 +18,13 @@ struct BankBuildingParts {
     engine::Ref<BankTrigger> trigger;
 };
 
-// A bank building at `position`, facing `yawDegrees` about the vertical: the vault with the
-// balance label over it, and the entry area in front of its door that opens the bank panel.
-// `ground` is the ground it stands on (its id names the bank in analytics).
+// A bank building at `position`, turned `yawDegrees` about the vertical (0 has its door
+// facing -z): the vault with the balance label over it, and the entry area in front of the
+// door that opens the bank panel. `ground` is the ground it stands on (its id names the bank
+// in analytics); none is allowed.
+//
+// Like every builder, call it while a scene or prefab build is open.
 BankBuildingParts BuildBankBuilding(glm::vec3 position, float yawDegrees, GroundID* ground,
                                     engine::Transform* parent = nullptr);
-
-// The bank panel under `hud` (the in-game screen's rectangle), hidden: the balance block,
-// the gain line, the capacity line, the withdraw and take-everything buttons and the
-// empty-bank note.
-engine::Ref<BankUI> BuildBankPanel(engine::Transform& hud);
 
 }  // namespace Main::Scripts

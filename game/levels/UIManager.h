@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/framework/singleton/Singleton.h"
 #include "game/framework/utils/SortedEnumerator.h"
 #include "game/ui/CurrencyUI.h"
@@ -11,9 +12,7 @@ namespace Tavo::Corrin::UI {
 // The in-game screen manager, one per level scene: it holds the HUD and the money counter,
 // and it is the one way a level is completed or failed, at most once per scene.
 //
-// To be completed with the level-end screens: completing a level runs the level flow's
-// completion step, resets the per-level progress, records that the level ended and shows
-// the success panel; the prompt routines, the debug buttons and the W shortcut come later.
+// To be completed with the level-end screens: the debug buttons and the W shortcut.
 class UIManager : public Singleton<UIManager> {
 public:
     // Scene values.
@@ -31,6 +30,11 @@ public:
     // Fails the level: the level flow's failure step and the fail panel. Nothing once the
     // level has ended.
     void FailGame();
+
+private:
+    // Plays the prompt routines one after the other, then shows the success panel.
+    engine::Routine SuccessGameCor();
+    static void ResetLevelProgress();
 };
 
 }  // namespace Tavo::Corrin::UI

@@ -30,8 +30,9 @@ public:
     void DoPickedMoneyActions();
     void TurnIntoStackMoney();
     void TurnIntoSpawnMoney();
-    // The spawner of the field the note lies on (on its parent object), or nullptr.
-    [[nodiscard]] ::Main::Scripts::SpawnMoney* SpawnMoney();
+    // The spawner of the field the note lies on (on its parent object), or nullptr. Looked up
+    // each time: the same note lies on fields, rides stacks and heaps.
+    [[nodiscard]] ::Main::Scripts::SpawnMoney* SpawnMoney() const;
 
     // The worth of this note, taken when it is created.
     int32_t moneyValue = 0;
@@ -48,7 +49,6 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Ref<::Main::Scripts::SpawnMoney> spawnMoney;
     engine::Ref<Player> _player;
     engine::Ref<StackMoney> _playerStackMoney;
 };

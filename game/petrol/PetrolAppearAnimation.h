@@ -39,8 +39,8 @@ protected:
     void OnEnable() override { Appear(); }
 
 private:
-    // The scene's vertical scale, which the can grows back to on every drop-in.
-    float sceneScaleY_ = 1.0f;
+    // The scene's scale, which the can grows back to on every drop-in.
+    glm::vec3 sceneScale_{1.0f};
 };
 
 }  // namespace Main::Scripts

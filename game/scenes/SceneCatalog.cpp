@@ -2,23 +2,43 @@
 
 #include "engine/core/World.h"
 #include "game/framework/scene/GameManager.h"
+#include "game/framework/scene/GameSettings.h"
 #include "game/scenes/BootSequence.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/SplashScene.h"
+#include "game/scenes/level/LevelScene.h"
+#include "game/ui/haptics/HapticManager.h"
 
 namespace Main::Scripts {
 namespace {
 
 void BuildBoot(engine::World& world) {
-    world.CreateObject("GameManager").AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
+    engine::SceneObject& services = world.CreateObject("GameManager");
+    services.AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
+    services.AddComponent<Tavo::Corrin::Haptic::HapticManager>();
+    // The start-up waits behind the splash screen.
+    BuildSplashScreen(world);
     world.CreateObject("Boot").AddComponent<BootSequence>();
+}
+
+// The splash and loading scenes under the names the scene lists give them.
+void RegisterLoadingScenes(engine::World& world) {
+    const auto lists = Tavo::Corrin::GameSettings::SelectedSceneLoadSettings();
+    if (!lists) {
+        return;
+    }
+    world.scenes().Register(lists->splashScene.Name(),
+                            [&world](engine::Scene&) { BuildSplashScene(world); });
+    world.scenes().Register(lists->loadingScene.Name(),
+                            [&world](engine::Scene&) { BuildLoadingScene(world); });
 }
 
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });
-    // Until the first real level lands, its scene is an empty stage.
-    world.scenes().Register("GameScene1",
-                            [&world](engine::Scene&) { world.CreateObject("Ground"); });
+    RegisterLoadingScenes(world);
+    RegisterLevelScenes(world);
 }
 
 }  // namespace Main::Scripts

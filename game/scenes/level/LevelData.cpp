@@ -56,7 +56,10 @@ LevelData::Requirement ReadRequirement(const JsonReader& reader) {
     return requirement;
 }
 
-LevelData::Field ReadField(const JsonReader& reader) {
+// Beside the unlock point, where the player stands when the field opens.
+constexpr glm::vec3 kPetrolCanBesideUnlockPoint{1.6f, 0.0f, 0.0f};
+
+LevelData::Field ReadField(const JsonReader& reader, glm::vec3 unlockPoint) {
     LevelData::Field field;
     const auto grid = reader.Array("grid");
     if (grid.size() != 2) {
@@ -72,6 +75,7 @@ LevelData::Field ReadField(const JsonReader& reader) {
         reader.Member("interval").Fail("must be above 0 seconds");
     }
     field.openFromStart = reader.Bool("openFromStart", false);
+    field.petrolCan = reader.Vec3("petrolCan", unlockPoint + kPetrolCanBesideUnlockPoint);
     return field;
 }
 
@@ -107,7 +111,7 @@ LevelData::Ground ReadGround(const JsonReader& reader) {
             .Fail("a ground that is not open from the start needs at least one requirement");
     }
     if (ground.kind == LevelData::Ground::Kind::Field) {
-        ground.field = ReadField(reader);
+        ground.field = ReadField(reader, ground.unlockPoint);
     } else {
         ground.expansion = ReadExpansion(reader);
     }
@@ -143,7 +147,7 @@ LevelData ParseLevelData(const std::string& file, const std::string& text) {
             "the first ground must be the level's main expansion area");
     }
     for (const JsonReader& bank : root.Array("banks")) {
-        level.banks.push_back(bank.Vec3("position"));
+        level.banks.push_back({bank.Vec3("position"), bank.Float("yaw", 0.0f)});
     }
     if (root.Has("walls")) {
         for (const JsonReader& wall : root.Array("walls")) {

@@ -25,6 +25,9 @@ struct LevelData {
         int32_t columns = 10;
         float interval = 1.0f;  // seconds between two notes
         bool openFromStart = false;
+        // Where the field drops its petrol can when it opens, relative to the ground's
+        // position: beside the unlock point unless the map says otherwise.
+        glm::vec3 petrolCan{0.0f};
     };
     struct Expansion {
         bool last = false;  // the level's last area: opening it ends the level
@@ -43,6 +46,11 @@ struct LevelData {
         Expansion expansion;
     };
 
+    struct Bank {
+        glm::vec3 position{0.0f};
+        float yaw = 0.0f;  // degrees about the vertical; 0 has the door facing -z
+    };
+
     std::string file;    // where it was read from, for messages
     int32_t offset = 0;  // first ground id of the level
     glm::vec2 groundSize{30.0f, 40.0f};
@@ -50,7 +58,7 @@ struct LevelData {
     glm::vec3 cameraOffset{0.0f, 14.0f, -11.5f};
     float cameraFieldOfView = 50.0f;
     std::vector<Ground> grounds;  // in ground id order
-    std::vector<glm::vec3> banks;
+    std::vector<Bank> banks;
     std::vector<Box> walls;
 };
 

@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "game/framework/timer/BetterWaitForSeconds.h"
 
 namespace Tavo::Corrin::Utilities {
 
@@ -48,7 +47,9 @@ engine::Routine CameraShake::ShakeProcess(bool isSmooth) {
             const float progress = std::clamp(1.0f - shakeTimer / shakeTimerTotal, 0.0f, 1.0f);
             SetAmplitude(glm::mix(startingIntensity, 0.0f, progress));
         }
-        co_await BetterWaitForSeconds::Wait(engine::Time::deltaTime());
+        // One frame: a timed wait of one frame's length can end a frame late, which would
+        // stretch the shake beyond its duration.
+        co_await engine::NextFrame();
     }
     SetAmplitude(0.0f);
     if (perlin) {

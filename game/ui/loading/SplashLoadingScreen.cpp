@@ -34,7 +34,8 @@ void SplashLoadingScreen::Setup() {
         Tavo::Corrin::Helper::LogWarning(name(), "has no GameConfigs to show");
         return;
     }
-    if (gameIconAnimation) {
+    // A product without an icon of its own keeps the one the screen was built with.
+    if (gameIconAnimation && !configs->icon.empty()) {
         gameIconAnimation->sprite = configs->icon;
     }
     if (productNameText) {
@@ -67,6 +68,9 @@ void SplashLoadingScreen::ShowLoadingText() {
 }
 
 engine::Routine SplashLoadingScreen::SweepIcon() {
+    if (!iconMaterial_) {
+        co_return;  // a screen without the icon shows only its texts
+    }
     co_await Sweep(1.0f, 3.0f);
     while (true) {
         co_await Sweep(-0.5f, 0.5f);

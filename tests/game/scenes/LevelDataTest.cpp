@@ -33,6 +33,22 @@ TEST(LevelDataTest, AValidLevelReadsEveryGroundInOrder) {
     EXPECT_EQ(level.grounds[1].requirements[0].amount, 20);
 }
 
+TEST(LevelDataTest, AFieldDropsItsCanBesideItsUnlockPointUnlessTheMapPlacesIt) {
+    std::string placed = kField;
+    placed.replace(placed.find(R"("grid")"), 0, R"("petrolCan": [2, 0, 3], )");
+    std::string field = kField;
+    field.replace(field.find(R"("grid")"), 0, R"("unlockPoint": [0, 0, -3], )");
+    const LevelData level = ParseLevelData(
+        "L.json",
+        R"({"grounds": [)" + kExpansion + "," + field + "," + placed +
+            R"(], "banks": [{"position": [1, 0, 2]}, {"position": [3, 0, 4], "yaw": 90}]})");
+    EXPECT_EQ(level.grounds[1].field.petrolCan, glm::vec3(1.6f, 0.0f, -3.0f));
+    EXPECT_EQ(level.grounds[2].field.petrolCan, glm::vec3(2.0f, 0.0f, 3.0f));
+    EXPECT_EQ(level.banks[0].yaw, 0.0f);
+    EXPECT_EQ(level.banks[1].position, glm::vec3(3.0f, 0.0f, 4.0f));
+    EXPECT_EQ(level.banks[1].yaw, 90.0f);
+}
+
 TEST(LevelDataTest, BrokenFilesNameTheFileTheEntryAndTheField) {
     struct Case {
         std::string text;

@@ -1,0 +1,66 @@
+#include "game/levels/UIManager.h"
+
+#include "engine/prefs/Prefs.h"
+#include "game/framework/save/GameEconomy.h"
+#include "game/framework/save/PlayerPrefKeys.h"
+#include "game/framework/scene/LevelManager.h"
+
+namespace Tavo::Corrin::UI {
+namespace {
+
+// The upgrade levels and the opening-cutscene flag of the level being played.
+constexpr const char* kCapacityLevel = "CapacityLevel";
+constexpr const char* kHarvestSpeed = "HarvestSpeed";
+constexpr const char* kLevelStarted = "LevelStarted";
+
+}  // namespace
+
+void UIManager::SuccessGame() {
+    if (isContinueOrFailed) {
+        return;
+    }
+    SceneManagement::LevelManager::InitLevelComplete();
+    isContinueOrFailed = true;
+    InGame::InGameUI* hud = InGameUI.get();
+    if (hud) {
+        hud->CloseAllUI();
+    }
+    ResetLevelProgress();
+    if (!PromptList.IsNull()) {
+        StartRoutine(SuccessGameCor());
+    } else if (hud) {
+        hud->OpenSuccessPanel();
+    }
+}
+
+void UIManager::FailGame() {
+    if (isContinueOrFailed) {
+        return;
+    }
+    SceneManagement::LevelManager::InitLevelFail();
+    isContinueOrFailed = true;
+    if (InGame::InGameUI* hud = InGameUI.get()) {
+        hud->OpenFailPanel();
+    }
+}
+
+engine::Routine UIManager::SuccessGameCor() {
+    for (const SortedEnumerator::RoutineFactory& prompt : PromptList.GetInvocationList()) {
+        co_await prompt();
+    }
+    PromptList.SetNull();
+    if (InGame::InGameUI* hud = InGameUI.get()) {
+        hud->OpenSuccessPanel();
+    }
+}
+
+void UIManager::ResetLevelProgress() {
+    engine::Prefs::SetInt(kCapacityLevel, 1);
+    engine::Prefs::SetInt(kHarvestSpeed, 1);
+    // The next level plays its opening cutscene.
+    engine::Prefs::SetInt(kLevelStarted, 0);
+    Main::Scripts::PlayerPrefKeys::SetPetrol(0);
+    GameEconomy::ResetPlayerMoney();
+}
+
+}  // namespace Tavo::Corrin::UI

@@ -1,0 +1,228 @@
+#include "game/money/StackMoney.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "game/bank/BankUI.h"
+#include "game/framework/pool/ObjectPooler.h"
+#include "game/framework/save/GameEconomy.h"
+#include "game/levels/UIManager.h"
+#include "game/money/Money.h"
+#include "game/money/MoneyValueAdjuster.h"
+#include "game/money/NoteGrid.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMoney.h"
+#include "game/ui/InGameUI.h"
+#include "game/ui/haptics/HapticManager.h"
+
+namespace Main::Scripts {
+namespace {
+
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kResetRotSeconds = 0.2f;
+// Money units per note when the bank moves money onto the stack, whatever the note value.
+constexpr int32_t kUnitsPerInstantNote = 2;
+// The stored capacity level; the upgrades write it.
+constexpr const char* kCapacityLevelKey = "CapacityLevel";
+constexpr int32_t kDefaultCapacityLevel = 1;
+
+}  // namespace
+
+void StackMoney::OnCreate() {
+    if (Player* player = Player::Instance()) {
+        _player = player;
+        _playerStackMoney = player->stackMoney;
+        _playerMoney = player->playerMoney;
+    }
+    zOffset = 0.2f;
+    xOffset = 0.3f;
+    yOffset = 0.2f;
+    pushPathId_ = fmt::format("{}17", static_cast<const engine::Object&>(*this).id().index);
+    if (isPlayer) {
+        AdjustPlayerCapacity();
+    }
+    // Room for a full stack, so carrying and paying notes never grows the list.
+    _createdObjects.reserve(static_cast<size_t>(std::max(0, stackSize)));
+}
+
+void StackMoney::OnStart() {
+    if (!isPlayer) {
+        return;
+    }
+    moneyValue = MoneyValueAdjuster::moneyValue();
+    // The stored balance is the truth: the stack shows it as notes, whatever the capacity.
+    const int32_t notes = NotesFor(Tavo::Corrin::GameEconomy::PlayerMoney());
+    _createdObjects.reserve(static_cast<size_t>(notes));
+    for (int32_t i = 0; i < notes; ++i) {
+        InstantSpawnObj();
+    }
+}
+
+void StackMoney::AdjustPlayerCapacity() {
+    stackSize = IncreaseStackSize * engine::Prefs::GetInt(kCapacityLevelKey, kDefaultCapacityLevel);
+}
+
+glm::vec3 StackMoney::GridPosition(int32_t n) const {
+    const glm::ivec3 cell = NoteGrid::Cell(n, stackLimitY, stackLimitX);
+    // cell: place in the layer, layer, block.
+    return {static_cast<float>(cell.x) * xOffset, static_cast<float>(cell.y) * yOffset,
+            -static_cast<float>(cell.z) * zOffset};
+}
+
+int32_t StackMoney::NotesFor(int32_t amount) const {
+    // A stack without a note value (an area that gave none) shows no notes rather than
+    // dividing by it.
+    if (moneyValue <= 0 || amount <= 0) {
+        return 0;
+    }
+    return amount / moneyValue;
+}
+
+engine::Transform& StackMoney::StartPoint() const {
+    return stackStartPoint ? *stackStartPoint : transform();
+}
+
+void StackMoney::Push(engine::Transform* obj) {
+    if (!obj) {
+        return;
+    }
+    if (OnInsert.HasSubscribers()) {
+        OnInsert.Raise();
+    }
+    _createdObjects.emplace_back(*obj);
+    const int32_t n = currentObjCount;
+    const glm::vec3 target = GridPosition(n);
+    obj->SetParent(&StartPoint(), /*keepWorldPosition=*/true);
+    const glm::vec3 start = obj->localPosition();
+    engine::Tweens::Kill(*obj);
+    const std::array<glm::vec3, 2> path{glm::vec3(0.0f, 1.0f, 0.0f) + (target + start) / 2.0f,
+                                        target};
+    engine::Tweens::LocalPath(*obj, path, kFlightSeconds).SetId(pushPathId_);
+    engine::Tweens::LocalMove(*obj, target, kFlightSeconds).SetEase(engine::Ease::InSine);
+    engine::Tweens::Scale(*obj, glm::vec3(1.0f), kFlightSeconds).SetEase(engine::Ease::Linear);
+    engine::Tweens::LocalRotate(*obj, {0.0f, static_cast<float>(n % 2) * 180.0f, 0.0f},
+                                kFlightSeconds);
+    for (int i = 0; i < std::min(2, obj->childCount()); ++i) {
+        ResetRot(*obj->GetChild(i));
+    }
+    ++currentObjCount;
+}
+
+engine::Transform* StackMoney::Pop() {
+    while (!_createdObjects.empty()) {
+        engine::Transform* top = _createdObjects.back().get();
+        _createdObjects.pop_back();
+        currentObjCount = std::max(0, currentObjCount - 1);
+        if (!top) {
+            continue;  // a note destroyed with its scene object: nothing left to hand out
+        }
+        engine::Tweens::Kill(*top);
+        top->SetParent(nullptr, /*keepWorldPosition=*/true);
+        return top;
+    }
+    return nullptr;
+}
+
+engine::Transform* StackMoney::LastObj() const {
+    return _createdObjects.empty() ? nullptr : _createdObjects.back().get();
+}
+
+void StackMoney::SpendMoneyFromStack(int32_t value) {
+    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
+    const int32_t notes = NotesFor(value);
+    for (int32_t i = 0; i < notes && currentObjCount > 0; ++i) {
+        engine::Transform* note = Pop();
+        if (note && pooler) {
+            pooler->ReAddToMoneyPool(*note);
+        }
+    }
+}
+
+int32_t StackMoney::CreateInstant(int32_t count) {
+    const int32_t room = (stackSize - currentObjCount) * kUnitsPerInstantNote;
+    const int32_t amount = std::min(room, count);
+    if (amount <= 0) {
+        if (auto* uiManager = Tavo::Corrin::UI::UIManager::Instance();
+            uiManager && uiManager->InGameUI && uiManager->InGameUI->bankUI) {
+            uiManager->InGameUI->bankUI->DoWrongAnimation(true);
+        }
+        Tavo::Corrin::Haptic::HapticManager::Haptic(Tavo::Corrin::Haptic::HapticType::Warning);
+        return count;
+    }
+    const int32_t notes = (amount + kUnitsPerInstantNote - 1) / kUnitsPerInstantNote;
+    for (int32_t i = 0; i < notes; ++i) {
+        InstantSpawnObj();
+    }
+    if (_playerMoney) {
+        _playerMoney->AddMoney(amount);
+    }
+    return count - amount;
+}
+
+void StackMoney::CreateFirstMoney(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        InstantSpawnObj();
+    }
+}
+
+void StackMoney::CreateInstantReward(int32_t count) {
+    // The reward adds the notes the new balance is worth beyond the old one. The stack then
+    // shows what a restart would rebuild from the stored balance, and parts of a note left
+    // over by several rewards add up to whole notes instead of being lost or rounded up.
+    const int32_t before = Tavo::Corrin::GameEconomy::PlayerMoney();
+    const int64_t after = static_cast<int64_t>(before) + std::max(0, count);
+    const int32_t notes =
+        NotesFor(static_cast<int32_t>(std::min<int64_t>(after, INT32_MAX))) - NotesFor(before);
+    for (int32_t i = 0; i < notes; ++i) {
+        InstantSpawnObj();
+    }
+    if (_playerStackMoney && _playerStackMoney->IsFull() && _player) {
+        _player->OpenMaxCapacity();
+    }
+    if (_playerMoney) {
+        _playerMoney->AddMoney(count);
+    }
+}
+
+void StackMoney::InstantSpawnObj() {
+    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
+    engine::SceneObject* object = pooler ? pooler->SpawnMoney(StartPoint()) : nullptr;
+    if (!object) {
+        return;
+    }
+    if (auto* money = object->GetComponent<Money>()) {
+        money->TurnIntoStackMoney();
+    }
+    engine::Transform& note = object->transform();
+    _createdObjects.emplace_back(note);
+    const int32_t n = currentObjCount;
+    note.SetLocalPosition(GridPosition(n));
+    ++currentObjCount;
+    const bool evenLayer = NoteGrid::Cell(n, stackLimitY, stackLimitX).y % 2 == 0;
+    note.SetLocalRotation(engine::Transform::FromEuler({0.0f, evenLayer ? 180.0f : 0.0f, 0.0f}));
+    if (note.childCount() > 0) {
+        ResetRot(*note.GetChild(0));
+    }
+    note.SetLocalScale(glm::vec3(1.0f));
+}
+
+void StackMoney::ResetRot(engine::Transform& obj) {
+    engine::Tweens::LocalRotate(obj, glm::vec3(0.0f), kResetRotSeconds)
+        .SetEase(engine::Ease::Linear);
+}
+
+void StackMoney::Reset() {
+    engine::Prefs::DeleteAll();
+    engine::Prefs::Save();
+    if (auto* uiManager = Tavo::Corrin::UI::UIManager::Instance()) {
+        uiManager->FailGame();
+    }
+}
+
+}  // namespace Main::Scripts

@@ -1,0 +1,88 @@
+#include "game/scenes/level/LevelScene.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/resources/Resources.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/framework/scene/GameSettings.h"
+#include "game/money/GroundID.h"
+#include "game/scenes/level/LevelData.h"
+#include "game/scenes/level/prefabs/CameraRigPrefab.h"
+#include "game/scenes/level/prefabs/ExpansionPrefab.h"
+#include "game/scenes/level/prefabs/FieldPrefab.h"
+#include "game/scenes/level/prefabs/PrefabParts.h"
+
+namespace Main::Scripts {
+namespace {
+
+// The save manager numbers the grounds when it is created, so it is built before them and
+// holds them in id order.
+void BuildGrounds(engine::World& world, const LevelData& level) {
+    auto& saveManager = world.CreateObject("SaveManager").AddComponent<SaveManager>();
+    saveManager.offset = level.offset;
+    for (const LevelData::Ground& ground : level.grounds) {
+        GroundID& id = ground.kind == LevelData::Ground::Kind::Field
+                           ? LevelPrefabs::BuildField(world, ground)
+                           : LevelPrefabs::BuildExpansion(world, ground);
+        saveManager.grounds.emplace_back(id);
+    }
+}
+
+// The start area's floor and the walls around the map.
+void BuildMap(engine::World& world, const LevelData& level) {
+    engine::SceneObject& floor = world.CreateObject("Floor");
+    auto& walkable = floor.AddComponent<engine::NavWalkable>();
+    walkable.size = {level.groundSize.x, 0.0f, level.groundSize.y};
+    engine::SceneObject& walls = world.CreateObject("Walls");
+    for (size_t i = 0; i < level.walls.size(); ++i) {
+        LevelPrefabs::Blocker(walls, "Wall" + std::to_string(i), level.walls[i]);
+    }
+}
+
+std::vector<std::string> SceneListNames() {
+    std::vector<std::string> names;
+    const auto settings = Tavo::Corrin::GameSettings::SelectedSceneLoadSettings();
+    if (!settings) {
+        return names;
+    }
+    for (const auto* list : {&settings->tutorialScenes, &settings->gameSceneList}) {
+        for (const auto& scene : *list) {
+            names.push_back(scene.Name());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+void BuildLevelScene(engine::World& world, const LevelData& level) {
+    BuildGrounds(world, level);
+    BuildMap(world, level);
+    LevelPrefabs::BuildCameraRig(world, level, nullptr);
+}
+
+std::vector<std::string> LevelSceneNames() {
+    std::vector<std::string> levels;
+    for (const std::string& name : SceneListNames()) {
+        const bool hasMap = std::filesystem::is_regular_file(engine::Resources::Root() / "levels" /
+                                                             (name + ".json"));
+        if (hasMap && std::find(levels.begin(), levels.end(), name) == levels.end()) {
+            levels.push_back(name);
+        }
+    }
+    return levels;
+}
+
+void RegisterLevelScenes(engine::World& world) {
+    for (const std::string& name : LevelSceneNames()) {
+        world.scenes().Register(
+            name, [&world, name](engine::Scene&) { BuildLevelScene(world, LoadLevelData(name)); });
+    }
+}
+
+}  // namespace Main::Scripts

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Particles.h"
 #include "game/scenes/level/Models.h"
 
 namespace cashcrop {
@@ -79,6 +80,13 @@ void Places(engine::World& world) {
     Models::AddUnlockPad(Spot(world, "UnlockPad", {-2, 0, 3.6f}));
 
     Models::AddBank(Spot(world, "Bank", {-1.8f, 0, 11.5f}));
+    auto& dollars = Spot(world, "Dollars", {-1.8f, 3.5f, 10.5f}).AddComponent<engine::Particles>();
+    dollars.glyph = '$';
+    dollars.looping = true;
+    dollars.ratePerSecond = 12.0f;
+    dollars.size = 0.45f;
+    dollars.lifetime = 1.4f;
+    dollars.color = Models::Palette::kNoteGreen;
     Models::AddPetrolCan(Spot(world, "PetrolCan", {1.2f, 0, 11}));
     Models::AddGiftBox(Spot(world, "GiftBox", {2.6f, 0, 11.5f}))
         .GetComponent<engine::Animator>()

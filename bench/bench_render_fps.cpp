@@ -100,6 +100,7 @@ void BM_WindowFrame(benchmark::State& state) {
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
     engine::SdlPlatformOptions options;  // 450 x 975
     options.vsync = false;
+    options.msaaSamples = static_cast<int>(state.range(0));
     options.fixedFrameSeconds = 1.0f / 60.0f;
     std::unique_ptr<engine::SdlPlatform> platform;
     try {
@@ -118,7 +119,7 @@ void BM_WindowFrame(benchmark::State& state) {
         world.Step(platform->FrameDeltaSeconds());
         platform->EndFrame(world);
     };
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 60; ++i) {
         frame();  // buffers grow to the busiest frame
     }
     double renderMilliseconds = 0.0;
@@ -139,7 +140,14 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["meshes"] = platform->renderer().stats().meshInstances;
     state.counters["draw_calls"] = platform->renderer().stats().drawCalls;
 }
-BENCHMARK(BM_WindowFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The window's multisampling (4, the game's) and none: a software rasteriser pays for every
+// sample, a graphics card hardly.
+BENCHMARK(BM_WindowFrame)
+    ->ArgName("msaa")
+    ->Arg(4)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,6 +38,9 @@ public:
     glm::vec3 direction{0.0f, 1.0f, 0.0f};  // in the object's space
     float spreadDegrees = 35.0f;            // half-angle of the cone around direction
     float radius = 0.0f;                    // particles start anywhere within this distance
+    // 0 draws round particles; a printable character draws that letter of the game's font
+    // instead ('$' for bursts of money).
+    char glyph = 0;
 
     void Play();
     // Stops emitting; particles already out live on.

@@ -38,7 +38,9 @@ void MeshDrawList::Build(const std::vector<MeshRenderer*>& meshes, const CameraV
         if (a.group != b.group) {
             return a.group < b.group;
         }
-        return (a.group & kSeeThrough) != 0 && a.depth > b.depth;
+        // See-through meshes blend over what is behind them; solid ones go near first so
+        // the depth test spares the pixels they hide.
+        return (a.group & kSeeThrough) != 0 ? a.depth > b.depth : a.depth < b.depth;
     });
     for (const Item& item : items_) {
         auto& runs = (item.group & kSeeThrough) != 0 ? seeThrough_ : solid_;

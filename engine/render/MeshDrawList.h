@@ -12,7 +12,8 @@ namespace engine {
 class MeshRenderer;
 
 // One frame's meshes, sorted so that each primitive is one instanced draw: solid meshes
-// first, then see-through ones (alpha below 1), far to near within each primitive.
+// first, near to far within each primitive, then see-through ones (alpha below 1), far to
+// near within each primitive.
 class MeshDrawList {
 public:
     struct Run {

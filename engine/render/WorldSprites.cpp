@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Drawables.h"
@@ -85,14 +86,26 @@ void WorldSprites::AddShadows(const Drawables& drawables, SpriteBatch& batch) co
 }
 
 void WorldSprites::AddParticles(const Drawables& drawables, const CameraView& camera,
-                                SpriteBatch& batch) const {
+                                SpriteBatch& batch) {
     for (const Particles* effect : drawables.particles()) {
+        AtlasRect shape = atlas_.disc();
+        float aspect = 1.0f;  // width over height
+        if (effect->glyph != 0) {
+            atlas_.Layout(std::string_view(&effect->glyph, 1), TextAlign::Center, glyphs_);
+            if (glyphs_.empty()) {
+                continue;
+            }
+            const GlyphQuad& g = glyphs_.front();
+            shape = g.uv;
+            const glm::vec2 size = g.max - g.min;
+            aspect = size.y > 0.0f ? size.x / size.y : 1.0f;
+        }
         for (const Particle& p : effect->particles()) {
             const float half = Particles::VisibleSize(p) * 0.5f;
-            const glm::vec3 r = camera.right * half;
+            const glm::vec3 r = camera.right * half * aspect;
             const glm::vec3 u = camera.up * half;
             batch.Quad(p.position - r - u, p.position + r - u, p.position + r + u,
-                       p.position - r + u, atlas_.disc(), Particles::VisibleColor(p));
+                       p.position - r + u, shape, Particles::VisibleColor(p));
         }
     }
 }

@@ -20,8 +20,7 @@ public:
     float shadowStrength = 0.35f;  // opacity of a shadow right under its caster
 
     void AddShadows(const Drawables& drawables, SpriteBatch& batch) const;
-    void AddParticles(const Drawables& drawables, const CameraView& camera,
-                      SpriteBatch& batch) const;
+    void AddParticles(const Drawables& drawables, const CameraView& camera, SpriteBatch& batch);
     void AddBars(const Drawables& drawables, const CameraView& camera, SpriteBatch& batch) const;
     void AddLabels(const Drawables& drawables, const CameraView& camera, SpriteBatch& batch);
 

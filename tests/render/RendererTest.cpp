@@ -157,7 +157,13 @@ TEST_F(RendererTest, LabelsBarsAndParticlesDrawFacingTheCamera) {
     effect.color = {0.9f, 0.1f, 0.1f, 1};
     effect.Clear();
     effect.Play();
-    EXPECT_GT(Fraction(Frame(), Red), 0.002f);
+    const float discs = Fraction(Frame(), Red);
+    EXPECT_GT(discs, 0.002f);
+    // Money bursts fly dollar signs: thin strokes cover less than the same number of discs.
+    effect.glyph = '$';
+    const float dollars = Fraction(Frame(), Red);
+    EXPECT_GT(dollars, 0.0005f);
+    EXPECT_LT(dollars, discs * 0.8f);
 }
 
 TEST_F(RendererTest, SeeThroughMeshesBlendWithWhatIsBehind) {

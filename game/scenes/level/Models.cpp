@@ -90,8 +90,8 @@ SceneObject& AddFieldNote(SceneObject& parent) {
     bill.castsBlobShadow = true;
     bill.blobShadowGap = 0.0f;
     Box(note, {0, 0.051f, 0}, {0.18f, 0.004f, 0.09f}, Palette::kNotePaleGreen);
-    Mesh(note, Primitive::Cylinder, {0, 0.054f, 0}, {0.06f, 0.004f, 0.06f},
-         Shade(Palette::kNoteGreen, -0.25f));
+    // Boxes only: a field holds many notes, and round meshes cost many more triangles.
+    Box(note, {0, 0.054f, 0}, {0.05f, 0.004f, 0.05f}, Shade(Palette::kNoteGreen, -0.25f));
     return note;
 }
 

@@ -13,9 +13,10 @@ class Player;
 // Builds the character at position, standing on the ground: its hub and every part it
 // holds (movement, input, wallet, contact routing with its two trigger volumes, rides,
 // skins, animator, carried stack, full sign), a moving body and a character controller.
-// The joystick and the camera it steers by come from the scene: build the HUD and the main
-// camera first, since the movement takes the joystick when it is created and the input takes
-// the camera when it is enabled.
+// The character is created and enabled as soon as it is built, also inside a scene build.
+// The joystick and the camera it steers by come from the scene: build the HUD first (the
+// movement takes its joystick when created) and have the main camera enabled before (the
+// input takes it when enabled), e.g. by building the camera in a build of its own.
 Player& MakePlayer(engine::World& world, glm::vec3 position);
 
 }  // namespace Main::Scripts

@@ -98,9 +98,13 @@ void BuildMovementTestScene(engine::World& world) {
     engine::SceneObject& ground = world.CreateObject("Ground");
     Models::AddGround(ground, kYard);
     AddWalls(world);
-    BuildHud();
     const glm::vec3 start{0.0f, 0.0f, 0.0f};
+    // The character's input takes the main camera when it is enabled, and the character is
+    // enabled as soon as it is built: the camera has to be live before that.
+    world.BeginBuild();
     AddMainCamera(world, start);
+    world.EndBuild();
+    BuildHud();
     Player& player = MakePlayer(world, start);
     AddViews(world, player);
 }

@@ -44,6 +44,23 @@ protected:
     }
     [[nodiscard]] int32_t Notes() const { return Stack().currentObjCount; }
 
+    // A place asking 20 money then 10 petrol, and a player holding 4 petrol.
+    Place& LoadMoneyThenPetrol() {
+        engine::Prefs::SetInt("petrol", 4);
+        return LoadPoint(kMoneyThenPetrol, 10, 100);
+    }
+    // The first stand pays the money, the second one goes on with the petrol.
+    void StandTwice(Place& place) {
+        standing->StepOn(*place.point);
+        EXPECT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
+        Frames(5);
+        standing->StepOff();
+        standing->StepOn(*place.point);
+        Frames(10);
+    }
+    const std::vector<test::Requirement> kMoneyThenPetrol{Ask(RequirementType::Money, 20),
+                                                          Ask(RequirementType::Petrol, 10)};
+
     engine::ScriptedInput& Script() {
         return static_cast<engine::ScriptedInput&>(world.System<engine::InputSystem>().SetSource(
             std::make_unique<engine::ScriptedInput>()));
@@ -209,19 +226,10 @@ TEST_F(UnlockTriggerTest, APetrolPointTakesWhatThePlayerHolds) {
 }
 
 TEST_F(UnlockTriggerTest, PetrolCreditedAfterTheMoneyIsTakenFromThePlayer) {
-    engine::Prefs::SetInt("petrol", 4);
-    Place& place =
-        LoadPoint({Ask(RequirementType::Money, 20), Ask(RequirementType::Petrol, 10)}, 10, 100);
+    Place& place = LoadMoneyThenPetrol();
     int spentEvents = 0;
     auto spent = Petrol().OnSpentPetrol.Subscribe([&] { ++spentEvents; });
-    standing->StepOn(*place.point);
-    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
-    Frames(5);
-
-    // The money is paid; the next contact goes on with the petrol the player holds.
-    standing->StepOff();
-    standing->StepOn(*place.point);
-    Frames(10);
+    StandTwice(place);
     const test::Requirement& petrol = place.unlockable->requirements[1];
     EXPECT_EQ(petrol.Spent, 4);
     EXPECT_EQ(Petrol().totalPetrol, 0);
@@ -249,21 +257,13 @@ TEST_F(UnlockTriggerTest, PetrolCreditedAfterTheMoneyIsTakenFromThePlayer) {
 }
 
 TEST_F(UnlockTriggerTest, PetrolPaidAfterTheMoneyComesBackAfterARestart) {
-    engine::Prefs::SetInt("petrol", 4);
-    const std::vector<test::Requirement> asks{Ask(RequirementType::Money, 20),
-                                              Ask(RequirementType::Petrol, 10)};
-    Place& place = LoadPoint(asks, 10, 100);
-    standing->StepOn(*place.point);
-    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
-    Frames(5);
-    standing->StepOff();
-    standing->StepOn(*place.point);
-    Frames(10);
+    Place& place = LoadMoneyThenPetrol();
+    StandTwice(place);
     ASSERT_EQ(place.unlockable->requirements[1].Spent, 4);
     standing->StepOff();
 
     // The four units have left the player; the place must still hold them after a restart.
-    LoadLevel([this, &asks] { AddPlace("Field", asks); });
+    LoadLevel([this] { AddPlace("Field", kMoneyThenPetrol); });
     EXPECT_EQ(built.front().unlockable->requirements[1].Spent, 4);
     EXPECT_EQ(PlayerPrefKeys::GetPetrol(), 0);
 }

@@ -45,7 +45,9 @@ void Component::Create() {
 }
 
 void Component::Activate() {
-    if (enableCalled_ || !CanRun()) {
+    // An object on its way out stays off: a disable hook that switches a sibling back on
+    // would otherwise register it again just before it is freed.
+    if (enableCalled_ || !CanRun() || owner_->destroyPending()) {
         return;
     }
     enableCalled_ = true;
@@ -78,7 +80,7 @@ void Component::Start() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) {
         Log::Warn("A routine of '{}' was not started: its object is inactive",
-                     owner_ ? owner_->name() : std::string("?"));
+                  owner_ ? owner_->name() : std::string("?"));
         return {};
     }
     return owner_->world().routines().Start(std::move(routine), this);

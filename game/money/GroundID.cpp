@@ -36,6 +36,7 @@ bool GroundID::IsOpened() const {
 void GroundID::ResetID() const {
     PlayerPrefKeys::SetOpenedGroundIndex(id, 0);
     PlayerPrefKeys::SetRemainMoneyOfGround(id, 0);
+    PlayerPrefKeys::SetRemainPetrolOfGround(id, 0);
 }
 
 }  // namespace Main::Scripts

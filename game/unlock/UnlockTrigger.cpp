@@ -107,6 +107,9 @@ void UnlockTrigger::SetRemainMoney() {
     } else if (requirements.size() > 1) {
         requirements[1].Spent = paid;
     }
+    if (Requirements* petrol = SecondaryPetrol()) {
+        petrol->Spent = PlayerPrefKeys::GetRemainPetrolOfGround(id);
+    }
     unlockable->SetFillBarValue();
     unlockable->SetTextValues();
 }
@@ -243,6 +246,7 @@ void UnlockTrigger::PayMoney() {
         PetrolManager* petrol = PetrolManager::Instance();
         while (petrol && !IsMet(RequirementType::Petrol) && petrol->SpendPetrol()) {
             unlockable->isUnlocked = unlockable->Spend(RequirementType::Petrol, 1);
+            SaveProgress();
         }
         return;
     }
@@ -406,6 +410,16 @@ void UnlockTrigger::SaveProgress() const {
     if (const Requirements* primary = Primary(); primary && groundID) {
         PlayerPrefKeys::SetRemainMoneyOfGround(groundID->id, primary->Spent);
     }
+    // The petrol paid after the money has already left the player: it must survive a restart.
+    if (const Requirements* petrol = SecondaryPetrol(); petrol && groundID) {
+        PlayerPrefKeys::SetRemainPetrolOfGround(groundID->id, petrol->Spent);
+    }
+}
+
+Requirements* UnlockTrigger::SecondaryPetrol() const {
+    Requirements* petrol =
+        unlockable ? unlockable->GetRequirementOf(RequirementType::Petrol) : nullptr;
+    return petrol != Primary() ? petrol : nullptr;
 }
 
 Requirements* UnlockTrigger::Primary() const {

@@ -95,6 +95,8 @@ private:
     void ShowVideo();
     // Stores what has been paid toward the place.
     void SaveProgress() const;
+    // The place's petrol requirement when it is not its first one, else null.
+    [[nodiscard]] Velmora::UnlockSystem::Requirements* SecondaryPetrol() const;
     [[nodiscard]] Velmora::UnlockSystem::Requirements* Primary() const;
     [[nodiscard]] bool IsMet(RequirementType type) const;
     [[nodiscard]] bool PlayerTriggered() const;

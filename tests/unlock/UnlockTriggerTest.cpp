@@ -248,6 +248,26 @@ TEST_F(UnlockTriggerTest, PetrolCreditedAfterTheMoneyIsTakenFromThePlayer) {
     EXPECT_EQ(spentEvents, 10);
 }
 
+TEST_F(UnlockTriggerTest, PetrolPaidAfterTheMoneyComesBackAfterARestart) {
+    engine::Prefs::SetInt("petrol", 4);
+    const std::vector<test::Requirement> asks{Ask(RequirementType::Money, 20),
+                                              Ask(RequirementType::Petrol, 10)};
+    Place& place = LoadPoint(asks, 10, 100);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
+    Frames(5);
+    standing->StepOff();
+    standing->StepOn(*place.point);
+    Frames(10);
+    ASSERT_EQ(place.unlockable->requirements[1].Spent, 4);
+    standing->StepOff();
+
+    // The four units have left the player; the place must still hold them after a restart.
+    LoadLevel([this, &asks] { AddPlace("Field", asks); });
+    EXPECT_EQ(built.front().unlockable->requirements[1].Spent, 4);
+    EXPECT_EQ(PlayerPrefKeys::GetPetrol(), 0);
+}
+
 TEST_F(UnlockTriggerTest, AVideoPointWithoutAnAdManagerFillsItsBarAndStaysShut) {
     engine::LogCapture log;
     Place& place = LoadPoint({Ask(RequirementType::Ad, 20)}, 10, 0);

@@ -72,6 +72,14 @@ int32_t PlayerPrefKeys::GetRemainMoneyOfGround(int32_t groundNo) {
     return Prefs::GetInt(GroundKey("remainMoney", groundNo), 0);
 }
 
+void PlayerPrefKeys::SetRemainPetrolOfGround(int32_t groundNo, int32_t remainPetrolAmount) {
+    Prefs::SetInt(GroundKey("remainPetrol", groundNo), remainPetrolAmount);
+}
+
+int32_t PlayerPrefKeys::GetRemainPetrolOfGround(int32_t groundNo) {
+    return Prefs::GetInt(GroundKey("remainPetrol", groundNo), 0);
+}
+
 void PlayerPrefKeys::SetIsGivenMoney(int32_t yes) {
     Prefs::SetInt("IsGivenMoney", yes);
 }

@@ -30,6 +30,10 @@ public:
     // "remainMoney" + groundNo: the amount already paid toward the ground's unlock.
     static void SetRemainMoneyOfGround(int32_t groundNo, int32_t remainMoneyAmount);
     [[nodiscard]] static int32_t GetRemainMoneyOfGround(int32_t groundNo);
+    // "remainPetrol" + groundNo: the petrol already paid toward a ground whose first
+    // requirement is something else (the petrol is taken from the player as it is paid).
+    static void SetRemainPetrolOfGround(int32_t groundNo, int32_t remainPetrolAmount);
+    [[nodiscard]] static int32_t GetRemainPetrolOfGround(int32_t groundNo);
 
     static void SetIsGivenMoney(int32_t yes);
     [[nodiscard]] static int32_t GetIsGivenMoney();

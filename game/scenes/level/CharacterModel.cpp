@@ -151,7 +151,7 @@ CharacterParts AddCharacter(SceneObject& parent, const CharacterLook& look) {
         &Mesh(torso, Primitive::Capsule, {0, 0.34f, 0}, {0.5f, 0.3f, 0.34f}, look.shirt));
     parts.shirt.back()->castsBlobShadow = true;
     Box(torso, {0, 0.04f, 0}, {0.42f, 0.16f, 0.28f}, look.trousers);
-    Head(torso, look, parts);
+    parts.head = &Head(torso, look, parts);
     SceneObject& leftArm = Arm(torso, "LeftArm", -1.0f, look, parts);
     SceneObject& rightArm = Arm(torso, "RightArm", 1.0f, look, parts);
     SceneObject& leftLeg = Leg(hips, "LeftLeg", -1.0f, look);

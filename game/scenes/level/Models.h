@@ -68,6 +68,9 @@ struct CharacterParts {
     std::vector<engine::SceneObject*> rollers;  // one under each foot
     engine::SceneObject* hoverboard = nullptr;
     engine::SceneObject* magnet = nullptr;  // held up in the right hand
+    // "Head": moves with the walk; a hat or a skin's cap sits on it (its top is 0.22 above
+    // its origin).
+    engine::SceneObject* head = nullptr;
     // The renderers in the shirt colour, for skins and a helper waking up.
     std::vector<engine::MeshRenderer*> shirt;
 };

@@ -92,6 +92,31 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(log[log.size() - 2], "a:disable");
 }
 
+// A component that switches another one on when it is disabled, as a note re-arming its
+// trigger does when it goes back to its pool.
+class ReenableOnDisable : public engine::Component {
+public:
+    explicit ReenableOnDisable(engine::Component& other) : other_(other) {}
+
+protected:
+    void OnDisable() override { other_.SetEnabled(true); }
+
+private:
+    engine::Component& other_;
+};
+
+TEST_F(LifecycleTest, ADisableHookCannotSwitchOnWhatIsBeingDestroyed) {
+    auto& object = world.CreateObject("a");
+    auto& probe = object.AddComponent<Probe>(log, "a");
+    probe.SetEnabled(false);
+    object.AddComponent<ReenableOnDisable>(probe);
+    log.clear();
+    world.Destroy(object);
+    world.Step(kFrame);
+    EXPECT_EQ(log, (Log{"a:destroy"}));
+    EXPECT_EQ(world.FindObjectOfType<Probe>(), nullptr);
+}
+
 TEST_F(LifecycleTest, RefsToChildrenAndComponentsEmptyWhenTheTreeIsDestroyed) {
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent.transform());

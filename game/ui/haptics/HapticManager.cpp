@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/time/Time.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerTriggerController.h"
 
 namespace Tavo::Corrin::Haptic {
 void HapticManager::Haptic(HapticType type) {
@@ -14,12 +16,28 @@ void HapticManager::Haptic(HapticType type) {
     engine::Haptics::Pulse(pulse.strength, pulse.durationMs);
 }
 
+namespace {
+
+Main::Scripts::PlayerTriggerController* PlayerContacts() {
+    Main::Scripts::Player* player = Main::Scripts::Player::Instance();
+    return player ? player->playerTriggerController.get() : nullptr;
+}
+
+}  // namespace
+
 void HapticManager::StopHaptic() {
     canHaptic = false;
+    if (Main::Scripts::PlayerTriggerController* contacts = PlayerContacts()) {
+        contacts->canTrigger = false;
+    }
 }
 
 void HapticManager::StartHaptic() {
     canHaptic = true;
+    // Not at once: the character may stand where it was when the ad came up.
+    if (Main::Scripts::PlayerTriggerController* contacts = PlayerContacts()) {
+        contacts->canTriggerClickable = true;
+    }
 }
 
 void HapticManager::StartContinuousHaptic(float intensity, float sharpness, float duration) {

@@ -5,6 +5,7 @@
 #include "game/framework/scene/GameSettings.h"
 #include "game/scenes/BootSequence.h"
 #include "game/scenes/LoadingScene.h"
+#include "game/scenes/MovementTestScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/level/LevelScene.h"
 #include "game/ui/haptics/HapticManager.h"
@@ -39,6 +40,8 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });
     RegisterLoadingScenes(world);
     RegisterLevelScenes(world);
+    world.scenes().Register("MovementTest",
+                            [&world](engine::Scene&) { BuildMovementTestScene(world); });
 }
 
 }  // namespace Main::Scripts

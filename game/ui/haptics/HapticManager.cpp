@@ -8,7 +8,7 @@
 
 namespace Tavo::Corrin::Haptic {
 void HapticManager::Haptic(HapticType type) {
-    if (!canHaptic || isContinuousHapticContinue || isLocked) {
+    if (!running_ || !canHaptic || isContinuousHapticContinue || isLocked) {
         return;
     }
     isLocked = true;
@@ -61,9 +61,18 @@ void HapticManager::OnCreate() {
     sceneObject().world().KeepAcrossScenes(sceneObject());
 }
 
+void HapticManager::OnEnable() {
+    running_ = this;
+}
+
 void HapticManager::OnDisable() {
     // Releasing the device ends whatever it still plays.
     StopContinuousHaptic();
+    if (running_ == this) {
+        running_ = nullptr;
+        isLocked = false;
+        currentTime = 0.0f;
+    }
 }
 
 void HapticManager::OnUpdate() {

@@ -33,10 +33,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
 private:
+    // The manager that releases the lock; without one a pulse would lock haptics for good.
+    static inline HapticManager* running_ = nullptr;
+
     void CountDownLock(float deltaTime);
     static void CountDownContinuous(float deltaTime);
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ui/buttons/BetterButton.h"
+#include "game/ui/haptics/HapticManager.h"
 #include "game/ui/haptics/HapticType.h"
 #include "support/UiScene.h"
 #include "ui/feedback/FakeMotor.h"
@@ -22,6 +23,7 @@ protected:
     BetterButtonTest()
         : button(ui.AddButton("Claim", kAt, {300, 120})),
           better(button.sceneObject().AddComponent<BetterButton>()) {
+        ui.world.CreateObject("Haptics").AddComponent<Tavo::Corrin::Haptic::HapticManager>();
         for (int i = 0; i < 2; ++i) {
             engine::UiRect& overlay = ui.Panel("Grey", {150, 60}, {300, 120}, &button.transform());
             overlay.sceneObject().SetActive(false);

@@ -50,6 +50,17 @@ TEST_F(HapticManagerTest, PulsesCloserThanATenthOfASecondAreDroppedNotQueued) {
     }
 }
 
+TEST_F(HapticManagerTest, WithoutAManagerNothingPlaysAndNothingStaysLocked) {
+    world.Destroy(*world.FindObjectOfType<HapticManager>());
+    Seconds(0.2f);
+    HapticManager::Haptic(HapticType::Success);
+    EXPECT_TRUE(motor.pulses.empty());
+
+    world.CreateObject("Haptics").AddComponent<HapticManager>();
+    HapticManager::Haptic(HapticType::Success);
+    EXPECT_EQ(motor.pulses.size(), 1u);
+}
+
 TEST_F(HapticManagerTest, TheGlobalSwitchSilencesEveryPulseUntilTurnedBackOn) {
     HapticManager::StopHaptic();
     HapticManager::Haptic(HapticType::Success);

@@ -8,7 +8,9 @@ class World;
 
 namespace Main::Scripts {
 
-// Adds what a headless run reached to its JSON summary: the player's place and the money.
+// Adds what a headless run reached to its JSON summary: whether the level was started, the
+// player's place, the wallet, the notes carried, the petrol, the bank balance and every
+// ground of the level with its id, whether it is open and what has been paid toward it.
 void DescribeRun(engine::World& world, nlohmann::json& summary);
 
 }  // namespace Main::Scripts

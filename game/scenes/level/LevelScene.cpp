@@ -11,18 +11,24 @@
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/scene/GameSettings.h"
 #include "game/money/GroundID.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerPrefab.h"
 #include "game/scenes/level/LevelData.h"
+#include "game/scenes/level/LevelManagers.h"
+#include "game/scenes/level/Models.h"
+#include "game/scenes/level/prefabs/BankGlue.h"
 #include "game/scenes/level/prefabs/CameraRigPrefab.h"
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
+#include "game/ui/HudPrefab.h"
 
 namespace Main::Scripts {
 namespace {
 
 // The save manager numbers the grounds when it is created, so it is built before them and
 // holds them in id order.
-void BuildGrounds(engine::World& world, const LevelData& level) {
+SaveManager& BuildGrounds(engine::World& world, const LevelData& level) {
     auto& saveManager = world.CreateObject("SaveManager").AddComponent<SaveManager>();
     saveManager.offset = level.offset;
     for (const LevelData::Ground& ground : level.grounds) {
@@ -31,16 +37,20 @@ void BuildGrounds(engine::World& world, const LevelData& level) {
                            : LevelPrefabs::BuildExpansion(world, ground);
         saveManager.grounds.emplace_back(id);
     }
+    return saveManager;
 }
 
 // The start area's floor and the walls around the map.
 void BuildMap(engine::World& world, const LevelData& level) {
     engine::SceneObject& floor = world.CreateObject("Floor");
+    Models::AddGround(floor, level.groundSize);
     auto& walkable = floor.AddComponent<engine::NavWalkable>();
     walkable.size = {level.groundSize.x, 0.0f, level.groundSize.y};
     engine::SceneObject& walls = world.CreateObject("Walls");
     for (size_t i = 0; i < level.walls.size(); ++i) {
-        LevelPrefabs::Blocker(walls, "Wall" + std::to_string(i), level.walls[i]);
+        engine::SceneObject& wall =
+            LevelPrefabs::Blocker(walls, "Wall" + std::to_string(i), level.walls[i]);
+        Models::AddWall(wall, level.walls[i].size);
     }
 }
 
@@ -61,9 +71,16 @@ std::vector<std::string> SceneListNames() {
 }  // namespace
 
 void BuildLevelScene(engine::World& world, const LevelData& level) {
-    BuildGrounds(world, level);
+    const SaveManager& saveManager = BuildGrounds(world, level);
     BuildMap(world, level);
-    LevelPrefabs::BuildCameraRig(world, level, nullptr);
+    LevelPrefabs::BuildBanks(level, saveManager.grounds);
+    // The player is made whole at once, and its steering looks up the camera and the HUD's
+    // joystick as it is made: those come first.
+    LevelPrefabs::BuildMainCamera(world, level);
+    BuildHud();
+    Player& player = MakePlayer(world, level.playerStart);
+    LevelPrefabs::BuildCameraRig(world, level, player.transform());
+    BuildLevelManagers(world);
 }
 
 std::vector<std::string> LevelSceneNames() {

@@ -3,34 +3,70 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
+#include "game/ui/CameraManager.h"
 
 namespace Main::Scripts::LevelPrefabs {
 namespace {
 
-// Views that take over from the gameplay camera sit above it.
+// Every special view sits above the gameplay view, the cutscene and tutorial views above all.
 constexpr int kGameplayPriority = 10;
-constexpr float kBlendSeconds = 0.6f;
+constexpr int kBankPriority = 20;
+constexpr int kLevelEndPriority = 30;
+constexpr int kStartPriority = 40;
+constexpr int kTutorialPriority = 50;
+constexpr float kBlendSeconds = 0.8f;
+// The bank close-up: from the front left of the entry area, lower and nearer.
+constexpr glm::vec3 kBankOffset{-3.5f, 7.0f, -7.0f};
+// The level end and the opening: the whole map from high up.
+constexpr glm::vec3 kOverviewOffset{0.0f, 26.0f, -20.0f};
+
+engine::VirtualCamera& AddView(engine::SceneObject& rig, const char* name, int priority,
+                               glm::vec3 offset, float fieldOfView, engine::Transform* target) {
+    engine::SceneObject& object = Child(rig, name);
+    auto& view = object.AddComponent<engine::VirtualCamera>();
+    view.priority = priority;
+    view.followOffset = offset;
+    view.fieldOfView = fieldOfView;
+    view.follow = target;
+    view.lookAt = target;
+    return view;
+}
 
 }  // namespace
 
-void BuildCameraRig(engine::World& world, const LevelData& level, engine::Transform* player) {
-    engine::SceneObject& main = world.CreateObject("Main Camera");
-    main.SetTag(engine::Camera::kMainCameraTag);
-    main.transform().SetPosition(level.playerStart + level.cameraOffset);
-    auto& camera = main.AddComponent<engine::Camera>();
-    camera.fieldOfView = level.cameraFieldOfView;
-    main.AddComponent<engine::CameraBrain>().defaultBlend = kBlendSeconds;
+void BuildMainCamera(engine::World& world, const LevelData& level) {
+    const float fieldOfView = level.cameraFieldOfView;
+    // Made whole at once, like the player, so the camera is there when the player looks.
+    const engine::Prefab camera{"Main Camera", [fieldOfView](engine::SceneObject& main) {
+                                    main.SetTag(engine::Camera::kMainCameraTag);
+                                    main.AddComponent<engine::Camera>().fieldOfView = fieldOfView;
+                                    main.AddComponent<engine::CameraBrain>().defaultBlend =
+                                        kBlendSeconds;
+                                }};
+    world.Instantiate(camera, level.playerStart + level.cameraOffset, glm::quat(1, 0, 0, 0));
+}
 
-    engine::SceneObject& gameplay = world.CreateObject("GameplayCam");
-    gameplay.transform().SetPosition(level.playerStart + level.cameraOffset);
-    auto& view = gameplay.AddComponent<engine::VirtualCamera>();
-    view.priority = kGameplayPriority;
-    view.follow = player;
-    view.lookAt = player;
-    view.followOffset = level.cameraOffset;
-    view.fieldOfView = level.cameraFieldOfView;
+void BuildCameraRig(engine::World& world, const LevelData& level, engine::Transform& player) {
+    engine::SceneObject& rig = world.CreateObject("CameraManager");
+    const float fov = level.cameraFieldOfView;
+    AddView(rig, "GameplayCam", kGameplayPriority, level.cameraOffset, fov, &player);
+    auto& manager = rig.AddComponent<CameraManager>();
+
+    auto& bank = AddView(rig, "BankCam", kBankPriority, kBankOffset, fov, nullptr);
+    bank.SetEnabled(false);
+    manager.bankCam = &bank;
+    auto& levelEnd = AddView(rig, "LevelEndCam", kLevelEndPriority, kOverviewOffset, fov, &player);
+    levelEnd.sceneObject().SetActive(false);
+    manager.levelEndCam = &levelEnd.sceneObject();
+    auto& start = AddView(rig, "StartCam", kStartPriority, kOverviewOffset, fov, &player);
+    start.sceneObject().SetActive(false);
+    manager._startCam = &start.sceneObject();
+    auto& tutorial = AddView(rig, "FTUECam", kTutorialPriority, level.cameraOffset, fov, &player);
+    tutorial.SetEnabled(false);
+    manager.FTUECam = &tutorial;
 }
 
 }  // namespace Main::Scripts::LevelPrefabs

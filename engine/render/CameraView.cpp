@@ -4,6 +4,32 @@
 
 namespace engine {
 
+ViewFrustum ViewFrustum::Of(const glm::mat4& viewProjection) {
+    const auto row = [&](int i) {
+        return glm::vec4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i],
+                         viewProjection[3][i]);
+    };
+    // A point is shown when -w <= x, y, z <= w in clip space.
+    ViewFrustum f{};
+    for (int axis = 0; axis < 3; ++axis) {
+        f.planes[axis * 2] = row(3) + row(axis);
+        f.planes[axis * 2 + 1] = row(3) - row(axis);
+    }
+    for (glm::vec4& plane : f.planes) {
+        plane /= glm::length(glm::vec3(plane));
+    }
+    return f;
+}
+
+bool ViewFrustum::MaySee(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
+            return false;
+        }
+    }
+    return true;
+}
+
 CameraView CameraView::FromMatrices(const glm::mat4& view, const glm::mat4& projection) {
     CameraView v;
     v.view = view;

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+// The six planes that bound what a view-projection matrix shows, for skipping what lies
+// wholly outside.
+struct ViewFrustum {
+    glm::vec4 planes[6];  // inside where dot(xyz, point) + w >= 0; xyz has length 1
+
+    [[nodiscard]] static ViewFrustum Of(const glm::mat4& viewProjection);
+    // False only when the sphere lies entirely outside.
+    [[nodiscard]] bool MaySee(glm::vec3 centre, float radius) const;
+};
+
 // What one frame is seen through: matrices and the camera's axes in world space.
 struct CameraView {
     glm::mat4 view{1.0f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
 namespace {
@@ -23,11 +24,19 @@ void MeshDrawList::Build(const std::vector<MeshRenderer*>& meshes, const CameraV
     instances_.clear();
     solid_.clear();
     seeThrough_.clear();
+    const ViewFrustum frustum = ViewFrustum::Of(camera.viewProjection);
     for (const MeshRenderer* mesh : meshes) {
         if (!mesh->visible || mesh->color.a <= 0.0f || mesh->sceneObject().destroyPending()) {
             continue;
         }
         const glm::mat4 model = mesh->MeshToWorld();
+        const glm::vec3 half = PrimitiveMesh::HalfExtents(mesh->primitive);
+        const float radius = glm::length(glm::vec3(model[0])) * half.x +
+                             glm::length(glm::vec3(model[1])) * half.y +
+                             glm::length(glm::vec3(model[2])) * half.z;
+        if (!frustum.MaySee(glm::vec3(model[3]), radius)) {
+            continue;  // the driver would only find out after transforming every vertex
+        }
         const bool seeThrough = mesh->color.a < 1.0f;
         const float depth = glm::dot(glm::vec3(model[3]) - camera.position, camera.forward);
         items_.push_back({static_cast<uint32_t>(mesh->primitive) | (seeThrough ? kSeeThrough : 0),

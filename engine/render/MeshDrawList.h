@@ -11,9 +11,9 @@ namespace engine {
 
 class MeshRenderer;
 
-// One frame's meshes, sorted so that each primitive is one instanced draw: solid meshes
-// first, near to far within each primitive, then see-through ones (alpha below 1), far to
-// near within each primitive.
+// One frame's meshes that the camera may see, sorted so that each primitive is one
+// instanced draw: solid meshes first, near to far within each primitive, then see-through
+// ones (alpha below 1), far to near within each primitive.
 class MeshDrawList {
 public:
     struct Run {

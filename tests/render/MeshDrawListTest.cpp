@@ -4,6 +4,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/MeshDrawList.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace {
 
 using engine::Primitive;
@@ -19,13 +21,10 @@ protected:
     }
     engine::World world;
     std::vector<engine::MeshRenderer*> meshes;
-    // Looking along +Z from z = -10.
-    engine::CameraView camera = [] {
-        engine::CameraView v;
-        v.position = {0, 0, -10};
-        v.forward = {0, 0, 1};
-        return v;
-    }();
+    // Looking along +Z from z = -10, 60 degrees up and down, as far as z = 90.
+    engine::CameraView camera = engine::CameraView::FromMatrices(
+        glm::lookAtLH(glm::vec3(0, 0, -10), glm::vec3(0), glm::vec3(0, 1, 0)),
+        glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f));
     engine::MeshDrawList list;
 };
 
@@ -52,6 +51,20 @@ TEST_F(MeshDrawListTest, OneRunPerPrimitiveAndSeeThroughOnesFarToNear) {
     EXPECT_EQ(list.instances()[run.first].model[3].z, 9.0f);
     EXPECT_EQ(list.instances()[run.first + 1].model[3].z, 5.0f);
     EXPECT_EQ(list.instances()[run.first + 2].model[3].z, 4.0f);
+}
+
+TEST_F(MeshDrawListTest, MeshesWhollyOutOfViewAreLeftOut) {
+    Add(Primitive::Box, -20);              // behind the camera
+    Add(Primitive::Box, 200);              // beyond the far plane
+    auto& aside = Add(Primitive::Box, 0);  // off to the side...
+    aside.transform().SetPosition({30, 0, 0});
+    auto& edge = Add(Primitive::Box, 0);  // ...but a big one reaches in
+    edge.transform().SetPosition({9, 0, 0});
+    edge.transform().SetLocalScale(glm::vec3(10.0f));
+    Add(Primitive::Sphere, 5);
+    list.Build(meshes, camera);
+    ASSERT_EQ(list.instances().size(), 2u);
+    EXPECT_EQ(list.instances()[0].model[3].x, 9.0f);
 }
 
 TEST_F(MeshDrawListTest, RebuildingStartsAfresh) {

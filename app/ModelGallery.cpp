@@ -44,14 +44,14 @@ void Characters(engine::World& world) {
     const Models::CharacterParts hover =
         Models::AddCharacter(Spot(world, "Hover", {2.2f, 0, -1.5f}));
     hover.hoverboard->SetActive(true);
-    hover.model->transform().SetLocalPosition({0, 0.2f, 0});
-    hover.model->transform().SetLocalEulerAngles({10, 0, 0});
+    hover.figure->transform().SetLocalPosition({0, 0.2f, 0});
+    hover.figure->transform().SetLocalEulerAngles({10, 0, 0});
     hover.animator->SetTrigger("hoverboard");
 
     const Models::CharacterParts rider =
         Models::AddCharacter(Spot(world, "Rider", {-2.2f, 0, 2}, 60));
     rider.bicycle->SetActive(true);
-    rider.model->transform().SetLocalPosition({0, 0.7f, 0});
+    rider.figure->transform().SetLocalPosition({0, 0.7f, 0});
     rider.animator->SetTrigger("bicycle");
     rider.animator->SetFloat("Speed", 1.0f);
 

@@ -20,7 +20,7 @@ using Mode = Models::CharacterPose::Mode;
 class CharacterPoseTest : public ::testing::Test {
 protected:
     CharacterPoseTest() : parts(Models::AddCharacter(world.CreateObject("player"))) {
-        pose = parts.model->GetComponent<Models::CharacterPose>();
+        pose = parts.figure->GetComponent<Models::CharacterPose>();
     }
 
     void Run(float seconds) {

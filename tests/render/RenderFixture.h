@@ -64,6 +64,8 @@ protected:
                        {0.85f, 0.82f, 0.75f, 1.0f});
     }
 
+public:
+    // Tests of pixels, also for drawing tests that build their window another way.
     // The share of pixels (in a region, by default the whole frame) that pass a test.
     static float Fraction(const engine::PixelImage& image,
                           const std::function<bool(glm::ivec4)>& test, glm::ivec2 min = {0, 0},
@@ -117,6 +119,7 @@ protected:
         return n > 0 ? static_cast<float>(sum / n) : 0.0f;
     }
 
+protected:
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::World> world;
 };

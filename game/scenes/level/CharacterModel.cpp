@@ -94,9 +94,9 @@ SceneObject& Roller(SceneObject& leg) {
     return roller;
 }
 
-SceneObject& Bicycle(SceneObject& model) {
-    // The game puts it under the lifted model, back on the ground.
-    SceneObject& bicycle = Child(model, "Bicycle", {0, -0.7f, 0.12f});
+SceneObject& Bicycle(SceneObject& figure) {
+    // The game puts it under the lifted figure, back on the ground.
+    SceneObject& bicycle = Child(figure, "Bicycle", {0, -0.7f, 0.12f});
     const glm::vec4 frame{0.95f, 0.3f, 0.25f, 1.0f};
     for (const float z : {-0.6f, 0.6f}) {
         Mesh(bicycle, Primitive::Cylinder, {0, 0.38f, z}, {0.76f, 0.07f, 0.76f}, kTyre, {0, 0, 90});
@@ -113,8 +113,8 @@ SceneObject& Bicycle(SceneObject& model) {
     return bicycle;
 }
 
-SceneObject& Hoverboard(SceneObject& model) {
-    SceneObject& board = Child(model, "Hoverboard", {0, -0.06f, 0});
+SceneObject& Hoverboard(SceneObject& figure) {
+    SceneObject& board = Child(figure, "Hoverboard", {0, -0.06f, 0});
     Mesh(board, Primitive::Capsule, {0, 0, 0}, {0.55f, 0.62f, 0.08f}, {0.55f, 0.3f, 0.95f, 1.0f},
          {90, 0, 0});
     Mesh(board, Primitive::Capsule, {0, 0.01f, 0}, {0.4f, 0.5f, 0.085f}, {0.3f, 0.9f, 0.95f, 1.0f},
@@ -141,11 +141,13 @@ SceneObject& Magnet(SceneObject& arm) {
 CharacterParts AddCharacter(SceneObject& parent, const CharacterLook& look) {
     CharacterParts parts;
     SceneObject& model = Child(parent, "Model");
+    SceneObject& figure = Child(model, "Figure");
     parts.model = &model;
+    parts.figure = &figure;
     parts.animator = &model.AddComponent<engine::Animator>();
     AddParameters(*parts.animator);
 
-    SceneObject& hips = Child(model, "Hips", {0, kHipHeight, 0});
+    SceneObject& hips = Child(figure, "Hips", {0, kHipHeight, 0});
     SceneObject& torso = Child(hips, "Torso");
     parts.shirt.push_back(
         &Mesh(torso, Primitive::Capsule, {0, 0.34f, 0}, {0.5f, 0.3f, 0.34f}, look.shirt));
@@ -158,12 +160,12 @@ CharacterParts AddCharacter(SceneObject& parent, const CharacterLook& look) {
     SceneObject& rightLeg = Leg(hips, "RightLeg", 1.0f, look);
 
     parts.rollers = {&Roller(leftLeg), &Roller(rightLeg)};
-    parts.bicycle = &Bicycle(model);
-    parts.hoverboard = &Hoverboard(model);
+    parts.bicycle = &Bicycle(figure);
+    parts.hoverboard = &Hoverboard(figure);
     parts.magnet = &Magnet(rightArm);
-    parts.stackPoint = &Child(parent, "StackPoint", {0, 0.82f, -0.3f});
+    parts.stackPoint = &Child(model, "StackPoint", {0, 0.82f, -0.3f});
 
-    auto& pose = model.AddComponent<CharacterPose>();
+    auto& pose = figure.AddComponent<CharacterPose>();
     pose.hipHeight = kHipHeight;
     pose.rig = {&hips.transform(),     &torso.transform(),   &leftArm.transform(),
                 &rightArm.transform(), &leftLeg.transform(), &rightLeg.transform()};

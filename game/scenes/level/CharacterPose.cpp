@@ -52,7 +52,7 @@ float HipDropFor(float swingDegrees, float legLength) {
 }  // namespace
 
 void CharacterPose::OnCreate() {
-    animator_ = sceneObject().GetComponent<Animator>();
+    animator_ = sceneObject().GetComponentInParent<Animator>();
 }
 
 void CharacterPose::SetMode(Mode mode) {

@@ -12,7 +12,7 @@ class Transform;
 
 namespace Main::Scripts::Models {
 
-// Poses a character model procedurally from its animator, which sits on the same object:
+// Poses a character model procedurally from the first animator on its object or above it:
 // the float "Speed" blends standing (a gentle breathing idle) into walking, with the step
 // rate rising with speed; the bool "MagnetExist" holds the right arm up with the magnet;
 // the triggers switch the whole pose: "idle" back to the ground, "bicycle" (pedalling),

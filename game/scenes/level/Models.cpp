@@ -124,29 +124,31 @@ FieldParts AddField(SceneObject& parent, glm::vec2 size, int dirtCount) {
     parts.paymentDisplay = &display;
 
     const glm::vec2 corner = size * 0.5f - glm::vec2(0.35f);
-    parts.decorations.push_back(&Shrub(field, {-corner.x, 0.12f, -corner.y}, 0.42f));
-    parts.decorations.push_back(&Shrub(field, {corner.x, 0.12f, corner.y}, 0.38f));
-    parts.decorations.push_back(&Shrub(field, {-corner.x, 0.12f, corner.y}, 0.3f));
-    parts.decorations.push_back(&LockSign(field, {corner.x - 0.1f, 0.12f, -corner.y + 0.1f}));
+    // On the closed ground, so they go with it also when a field is found open at load.
+    parts.decorations.push_back(&Shrub(closed, {-corner.x, 0.12f, -corner.y}, 0.42f));
+    parts.decorations.push_back(&Shrub(closed, {corner.x, 0.12f, corner.y}, 0.38f));
+    parts.decorations.push_back(&Shrub(closed, {-corner.x, 0.12f, corner.y}, 0.3f));
+    parts.decorations.push_back(&LockSign(closed, {corner.x - 0.1f, 0.12f, -corner.y + 0.1f}));
 
-    // The soil bed spans -0.2 .. 0.3 around its origin, inside a wooden frame.
+    // The soil bed reaches 0.06 above its origin, its frame 0.1: both stay under the
+    // closed ground's top (0.12) until the opening raises them.
     SceneObject& model = Child(field, "Model");
-    Box(model, {0, 0.05f, 0}, {size.x - 0.16f, 0.5f, size.y - 0.16f}, Palette::kSoil);
+    Box(model, {0, -0.17f, 0}, {size.x - 0.16f, 0.46f, size.y - 0.16f}, Palette::kSoil);
     const float frame = 0.12f;
-    Box(model, {0, 0.27f, -size.y * 0.5f + frame * 0.5f}, {size.x, 0.08f, frame}, kWood);
-    Box(model, {0, 0.27f, size.y * 0.5f - frame * 0.5f}, {size.x, 0.08f, frame}, kWood);
-    Box(model, {-size.x * 0.5f + frame * 0.5f, 0.27f, 0}, {frame, 0.08f, size.y}, kWood);
-    Box(model, {size.x * 0.5f - frame * 0.5f, 0.27f, 0}, {frame, 0.08f, size.y}, kWood);
-    model.SetActive(false);
+    const glm::vec2 inner = size - glm::vec2(0.16f);
+    Box(model, {0, 0.06f, -inner.y * 0.5f + frame * 0.5f}, {inner.x, 0.08f, frame}, kWood);
+    Box(model, {0, 0.06f, inner.y * 0.5f - frame * 0.5f}, {inner.x, 0.08f, frame}, kWood);
+    Box(model, {-inner.x * 0.5f + frame * 0.5f, 0.06f, 0}, {frame, 0.08f, inner.y}, kWood);
+    Box(model, {inner.x * 0.5f - frame * 0.5f, 0.06f, 0}, {frame, 0.08f, inner.y}, kWood);
     parts.model = &model;
 
-    // Ridges across the bed. Each waits flat, out of sight inside the closed ground.
+    // Ridges across the bed: finished at a height of 0.65, they lie on the raised soil.
     const float length = size.x - 0.5f;
     const float spacing = (size.y - 0.6f) / static_cast<float>(std::max(1, dirtCount));
     for (int i = 0; i < dirtCount; ++i) {
         const float z = size.y * 0.5f - 0.3f - spacing * (static_cast<float>(i) + 0.5f);
         SceneObject& dirt = Child(field, "Dirt" + std::to_string(i + 1), {0, 0.0f, z});
-        Mesh(dirt, Primitive::Capsule, {0, -0.07f, 0}, {0.16f, length * 0.5f, 0.34f},
+        Mesh(dirt, Primitive::Capsule, {0, -0.31f, 0}, {0.16f, length * 0.5f, 0.34f},
              Shade(Palette::kSoil, -0.18f), {0, 0, 90});
         dirt.transform().SetLocalScale({1.0f, 0.0f, 1.0f});
         parts.dirts.push_back(&dirt);
@@ -170,7 +172,6 @@ void ShowOpenField(const FieldParts& field) {
     for (SceneObject* decoration : field.decorations) {
         decoration->SetActive(false);
     }
-    field.model->SetActive(true);
     field.model->transform().SetLocalPosition({0, 0.2f, 0});
     for (SceneObject* dirt : field.dirts) {
         dirt->transform().SetLocalPosition({0, 0.65f, dirt->transform().localPosition().z});

@@ -53,17 +53,21 @@ struct CharacterLook {
 };
 
 struct CharacterParts {
-    // "Model": the figure, 1.7 tall. It holds the animator whose parameters drive the pose
-    // ("Speed" float, "MagnetExist" bool; the triggers "idle", "hoverboard", "roller",
-    // "bicycle", "Parachute", "Fall", "Run", "Jump", "Drive"), so it is the character's
-    // first animator among its children. Vehicles lift and tilt it.
+    // "Model": turns to face the walking direction; holds the stack point and the figure,
+    // and the animator whose parameters drive the pose ("Speed" float, "MagnetExist" bool;
+    // the triggers "idle", "hoverboard", "roller", "bicycle", "Parachute", "Fall", "Run",
+    // "Jump", "Drive"), the character's first animator among its children.
     engine::SceneObject* model = nullptr;
+    // "Figure", under the model: the body, 1.7 tall, that vehicles lift and tilt.
+    engine::SceneObject* figure = nullptr;
     engine::Animator* animator = nullptr;
-    // "StackPoint", a child of the parent (not of the model, so riding does not lift it):
-    // on the character's lower back, where a carried stack starts; blocks of the stack
-    // grow backward (-z) from it.
+    // "StackPoint", under the model (so a carried stack turns with the character, and
+    // riding, which lifts the figure, does not lift it): on the lower back, where a carried
+    // stack starts. Blocks of the stack grow backward (-z), layers up and the notes of a
+    // layer to the right (+x); it is centred for one note per layer, so for n side by side
+    // move it left by (n - 1) x 0.15.
     engine::SceneObject* stackPoint = nullptr;
-    // Vehicles and the magnet, children of the model, hidden until the game shows them.
+    // Vehicles and the magnet, under the figure, hidden until the game shows them.
     engine::SceneObject* bicycle = nullptr;
     std::vector<engine::SceneObject*> rollers;  // one under each foot
     engine::SceneObject* hoverboard = nullptr;
@@ -75,8 +79,7 @@ struct CharacterParts {
     std::vector<engine::MeshRenderer*> shirt;
 };
 
-// A character standing on the parent's origin and facing its forward (+z): adds "Model"
-// and "StackPoint" under the parent.
+// A character standing on the parent's origin and facing its forward (+z).
 CharacterParts AddCharacter(engine::SceneObject& parent,
                             const CharacterLook& look = CharacterLook::Player());
 // "Parachute": a striped canopy with its lines, above a character's head; the cutscene
@@ -91,19 +94,23 @@ struct FieldParts {
     // "ClosedGround": the closed field's surface, a pale plot with a dashed rim.
     engine::SceneObject* closedGround = nullptr;
     // Decorations shown while closed (a padlock sign, shrubs), shrunk away on opening.
+    // They stand on the closed ground, so they go with it when it is hidden.
     std::vector<engine::SceneObject*> decorations;
     // "PaymentDisplay": the spot over the closed plot where the price display stands.
     engine::SceneObject* paymentDisplay = nullptr;
-    // "Model": the tilled soil bed of the open field, hidden until the field opens. Its
-    // top lies 0.3 above its origin, so raised to a local height of 0.2 it is at 0.5.
+    // "Model": the tilled soil bed in its wooden frame. At its origin's height it lies
+    // sunk inside the closed ground (its top 0.1 above its origin); the opening raises it
+    // to a local height of 0.2, where its soil is at 0.26 and its frame's top at 0.3.
     engine::SceneObject* model = nullptr;
-    // "Dirts": mounds in opening order, across the bed; each starts flat (vertical scale
-    // 0) and is finished at a world height of 0.65 with a vertical scale of 1.
+    // "Dirt1".."DirtN": mounds in opening order, across the bed. Each starts flat (vertical
+    // scale 0) at the field's origin, out of sight inside the closed ground, and is
+    // finished at a world height of 0.65 with a vertical scale of 1, lying on the raised
+    // soil.
     std::vector<engine::SceneObject*> dirts;
-    // "OpenGround": the field content switched on once open (green rims around the bed).
+    // "OpenGround": the field content switched on once open (corner posts of the plot).
     engine::SceneObject* openGround = nullptr;
     // Local height at which notes lie on the open bed.
-    float noteHeight = 0.56f;
+    float noteHeight = 0.32f;
 };
 
 // A field of size (x, z) centred on the parent's origin with `dirtCount` mounds.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/resources/Resources.h"
 #include "game/framework/save/SaveManager.h"

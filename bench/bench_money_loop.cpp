@@ -36,8 +36,10 @@ using Main::Scripts::SaveManager;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int32_t kCarriedNotes = 600;
-// The pay rate grows with the square of the time stood: 400 notes a step after 20 s.
-constexpr int kWarmUpFrames = 21 * 60;
+// The pay rate grows with the square of the time stood: 400 notes a step after 20 s. Half a
+// minute more at that rate lets the note and tween pools grow to the most ever in flight at
+// once (flights last 0.1 to 0.4 s at random, so the peak keeps rising for a while).
+constexpr int kWarmUpFrames = 50 * 60;
 // Far more than the bench can pay, so the point never opens.
 constexpr int32_t kPointPrice = 1'000'000'000;
 constexpr int32_t kWallet = 2'000'000'000;
@@ -169,7 +171,7 @@ void BM_PayingOnAFullLevel(benchmark::State& state) {
     state.counters["fieldNotes"] = static_cast<double>(level.notesOnFields());
     state.counters["objects"] = static_cast<double>(level.world().objectCount());
 }
-BENCHMARK(BM_PayingOnAFullLevel)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_PayingOnAFullLevel)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

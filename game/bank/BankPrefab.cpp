@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/WorldLabel.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
@@ -19,9 +20,23 @@ using namespace UiLayout;
 // ground in front of the door, and the label floats over the roof.
 constexpr glm::vec3 kEntryAreaPosition{0.0f, 0.0f, -2.5f};
 constexpr glm::vec3 kEntryAreaSize{2.4f, 1.0f, 1.6f};
+// The walls and columns: solid, so that nobody walks into the vault, and close enough to the
+// door that a player stopped by them still stands in the entry area.
+constexpr glm::vec3 kWallsCentre{0.0f, 1.0f, -0.05f};
+constexpr glm::vec3 kWallsSize{3.0f, 2.0f, 2.8f};
 constexpr glm::vec3 kLabelPosition{0.0f, 4.0f, 0.0f};
 constexpr float kLabelHeight = 0.7f;
 constexpr glm::vec4 kEntryPadColor{1.0f, 0.82f, 0.2f, 0.85f};
+
+void AddWalls(engine::SceneObject& root) {
+    engine::SceneObject& walls = root.world().CreateObject("BankWalls", &root.transform());
+    auto& collider = walls.AddComponent<engine::BoxCollider>();
+    collider.SetCenter(kWallsCentre);
+    collider.SetSize(kWallsSize);
+    auto& obstacle = walls.AddComponent<engine::NavObstacle>();
+    obstacle.center = kWallsCentre;
+    obstacle.size = kWallsSize;
+}
 
 }  // namespace
 
@@ -32,6 +47,7 @@ BankBuildingParts BuildBankBuilding(glm::vec3 position, float yawDegrees, Ground
     root.transform().SetPosition(position);
     root.transform().SetEulerAngles({0.0f, yawDegrees, 0.0f});
     Models::AddBank(root);
+    AddWalls(root);
 
     engine::SceneObject& label = world.CreateObject("CreditLabel", &root.transform());
     label.transform().SetLocalPosition(kLabelPosition);

@@ -48,8 +48,14 @@ constexpr float kPetrolIconSeconds = 1.5f;
 constexpr const char* kPetrolIconTag = "PetrolIcon";
 constexpr const char* kIconSpinId = "moneyRotate";
 
+// On a desktop the steering keys move the joystick like a finger does, so holding them
+// counts as steering: a point takes nothing from a player who walks across it with the keys.
+[[nodiscard]] bool SteeringWithKeys() {
+    return engine::Input::KeyDirection() != glm::vec2(0.0f);
+}
+
 [[nodiscard]] bool FingerOnScreen() {
-    return engine::Input::touchCount() > 0;
+    return engine::Input::touchCount() > 0 || SteeringWithKeys();
 }
 
 [[nodiscard]] int32_t PetrolHeld() {
@@ -131,7 +137,7 @@ void UnlockTrigger::OnDisable() {
 
 void UnlockTrigger::OnUpdate() {
     // The player steers with a finger: a point takes payment only while nobody steers.
-    if (engine::Input::GetMouseButton(0)) {
+    if (engine::Input::GetMouseButton(0) || SteeringWithKeys()) {
         StopRoutine(contactCoroutine);
         StopRoutine(moneyAnimCoroutine);
     }

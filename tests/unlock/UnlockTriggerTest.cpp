@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
@@ -168,6 +169,32 @@ TEST_F(UnlockTriggerTest, AFingerOnTheScreenStopsThePaymentUntilItLifts) {
     const int32_t resumed = Paid(place);
     Frames(1);
     EXPECT_EQ(Paid(place), resumed + 10);
+}
+
+// On a desktop the player steers with W A S D or the arrows: walking across a point with them
+// held must not pay it, and letting go on the point pays as lifting a finger does.
+TEST_F(UnlockTriggerTest, HoldingASteeringKeyStopsThePaymentLikeAFinger) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 1000)}, 10, 500);
+    engine::ScriptedInput& input = Script();
+    for (const engine::Key key : {engine::Key::W, engine::Key::LeftArrow}) {
+        input.KeyDown(key);
+        Frames(1);
+        const int32_t before = Paid(place);
+        standing->StepOn(*place.point);
+        Frames(20);
+        EXPECT_EQ(Paid(place), before) << "stepping on with a key held pays nothing";
+
+        input.KeyUp(key);
+        ASSERT_TRUE(FramesUntil([&] { return Paid(place) > before; }, 10)) << "letting go pays";
+        input.KeyDown(key);
+        Frames(1);
+        const int32_t stopped = Paid(place);
+        Frames(10);
+        EXPECT_EQ(Paid(place), stopped) << "pressing the key again stops the payment";
+        standing->StepOff();
+        input.KeyUp(key);
+        Frames(1);
+    }
 }
 
 TEST_F(UnlockTriggerTest, UnitsPerStepGrowWithTheSquareOfTheStandAndStopAt400) {

@@ -1,6 +1,7 @@
 #include "game/player/PlayerInput.h"
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "game/levels/UIManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimationController.h"
@@ -45,6 +46,10 @@ glm::vec3 PlayerInput::CalculateDirection() const {
     const float y = joystick->snapY ? joystick->SnapFloat(raw.y, Axis::Vertical) : raw.y;
     const float x = joystick->snapX ? joystick->SnapFloat(raw.x, Axis::Horizontal) : raw.x;
     return forward * y + right * x;
+}
+
+bool PlayerInput::SteeringWithKeys() {
+    return engine::Input::KeyDirection() != glm::vec2(0.0f);
 }
 
 }  // namespace Main::Scripts

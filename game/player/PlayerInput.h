@@ -21,6 +21,10 @@ public:
     // camera's pitch. Zero without a main camera.
     [[nodiscard]] glm::vec3 CalculateDirection() const;
 
+    // On a desktop the steering keys move the joystick as a finger does: while they are held
+    // the player is steering, just as with a finger on the screen.
+    [[nodiscard]] static bool SteeringWithKeys();
+
 protected:
     void OnEnable() override;
     void OnUpdate() override;

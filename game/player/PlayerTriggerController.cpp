@@ -10,6 +10,7 @@
 #include "game/player/MoneyTrigger.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimationController.h"
+#include "game/player/PlayerInput.h"
 #include "game/unlock/UnlockTrigger.h"
 #include "game/upgrades/UpgradeWorldController.h"
 
@@ -42,7 +43,10 @@ void PlayerTriggerController::OnCreate() {
 }
 
 void PlayerTriggerController::OnUpdate() {
-    if (canTriggerClickable && engine::Input::GetMouseButtonDown(0)) {
+    // Steering with the keys is the keyboard's press: without it a player who left a screen
+    // with the keys would touch nothing until the next click.
+    if (canTriggerClickable &&
+        (engine::Input::GetMouseButtonDown(0) || PlayerInput::SteeringWithKeys())) {
         canTrigger = true;
         canTriggerClickable = false;
     }

@@ -21,6 +21,7 @@
 #include "game/money/StackMoney.h"
 #include "game/petrol/PetrolManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerInput.h"
 #include "game/player/PlayerMoney.h"
 #include "game/player/PlayerTriggerController.h"
 #include "game/services/ParametricAnalyticsManager.h"
@@ -48,14 +49,10 @@ constexpr float kPetrolIconSeconds = 1.5f;
 constexpr const char* kPetrolIconTag = "PetrolIcon";
 constexpr const char* kIconSpinId = "moneyRotate";
 
-// On a desktop the steering keys move the joystick like a finger does, so holding them
-// counts as steering: a point takes nothing from a player who walks across it with the keys.
-[[nodiscard]] bool SteeringWithKeys() {
-    return engine::Input::KeyDirection() != glm::vec2(0.0f);
-}
-
+// Held steering keys count as a finger: a point takes nothing from a player who walks across
+// it with the keys.
 [[nodiscard]] bool FingerOnScreen() {
-    return engine::Input::touchCount() > 0 || SteeringWithKeys();
+    return engine::Input::touchCount() > 0 || PlayerInput::SteeringWithKeys();
 }
 
 [[nodiscard]] int32_t PetrolHeld() {
@@ -137,7 +134,7 @@ void UnlockTrigger::OnDisable() {
 
 void UnlockTrigger::OnUpdate() {
     // The player steers with a finger: a point takes payment only while nobody steers.
-    if (engine::Input::GetMouseButton(0) || SteeringWithKeys()) {
+    if (engine::Input::GetMouseButton(0) || PlayerInput::SteeringWithKeys()) {
         StopRoutine(contactCoroutine);
         StopRoutine(moneyAnimCoroutine);
     }

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// No record: the end of a record list.
+inline constexpr uint32_t kNoTween = std::numeric_limits<uint32_t>::max();
+
 // Where a tween's easing comes from.
 enum class EaseSource : uint8_t { Preset, Curve, Function };
 
@@ -52,7 +55,10 @@ struct Tween {
     float overshoot = kDefaultOvershoot;
     float period = 0.0f;
     double position = 0.0;  // seconds played, delay included
-    ObjectId target;        // kill/complete by target, and the tween dies with it
+    ObjectId target;        // kill/complete by target, and the tween dies with it; set
+                            // through TweenPool::SetTarget, which keeps the target's list
+    uint32_t prevOfTarget = kNoTween;  // the other live records with the same target
+    uint32_t nextOfTarget = kNoTween;
     TweenValue value;
 
     std::string id;

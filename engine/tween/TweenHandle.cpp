@@ -72,8 +72,8 @@ TweenHandle& TweenHandle::SetId(std::string_view id) {
 }
 
 TweenHandle& TweenHandle::SetTarget(const Object* target) {
-    if (Tween* t = Get()) {
-        t->target = target ? target->id() : ObjectId{};
+    if (Get()) {
+        Manager()->pool_.SetTarget(index_, target ? target->id() : ObjectId{});
     }
     return *this;
 }

@@ -64,6 +64,34 @@ int TweenManager::ForEachRoot(Match match, Action action) {
     return count;
 }
 
+template <class Action>
+int TweenManager::ForEachRootOf(const Object& target, Action action) {
+    if (targetDepth_ == targetScratch_.size()) {
+        targetScratch_.emplace_back();
+    }
+    auto& found = targetScratch_[targetDepth_++];
+    found.clear();
+    pool_.CollectTargeting(target.id(), indexScratch_);
+    for (uint32_t index : indexScratch_) {
+        if (!pool_[index].nested) {
+            found.emplace_back(pool_[index].serial, index);
+        }
+    }
+    indexScratch_.clear();
+    // In creation order, like the other controls: serials only grow.
+    std::sort(found.begin(), found.end());
+    int count = 0;
+    for (const auto& [serial, index] : found) {
+        // An earlier action's callbacks may have killed it meanwhile.
+        if (pool_.Resolve(index, serial)) {
+            action(index);
+            ++count;
+        }
+    }
+    --targetDepth_;
+    return count;
+}
+
 template <class Match>
 bool TweenManager::AnyRunning(Match match) const {
     return std::any_of(roots_.begin(), roots_.end(), [&](const Root& root) {
@@ -76,10 +104,6 @@ namespace {
 
 auto HasId(std::string_view id, size_t hash) {
     return [id, hash](const Tween& t) { return t.idHash == hash && t.id == id; };
-}
-
-auto HasTarget(const Object& target) {
-    return [id = target.id()](const Tween& t) { return t.target == id; };
 }
 
 }  // namespace
@@ -112,23 +136,29 @@ bool TweenManager::IsTweening(std::string_view id) const {
 }
 
 int TweenManager::Kill(const Object& target, bool complete) {
-    return ForEachRoot(HasTarget(target), [&](uint32_t i) { KillOne(i, complete); });
+    return ForEachRootOf(target, [&](uint32_t i) { KillOne(i, complete); });
 }
 
 int TweenManager::Complete(const Object& target) {
-    return ForEachRoot(HasTarget(target), [&](uint32_t i) { CompleteOne(i); });
+    return ForEachRootOf(target, [&](uint32_t i) { CompleteOne(i); });
 }
 
 int TweenManager::Pause(const Object& target) {
-    return ForEachRoot(HasTarget(target), [&](uint32_t i) { pool_[i].playing = false; });
+    return ForEachRootOf(target, [&](uint32_t i) { pool_[i].playing = false; });
 }
 
 int TweenManager::Play(const Object& target) {
-    return ForEachRoot(HasTarget(target), [&](uint32_t i) { pool_[i].playing = true; });
+    return ForEachRootOf(target, [&](uint32_t i) { pool_[i].playing = true; });
 }
 
 bool TweenManager::IsTweening(const Object& target) const {
-    return AnyRunning(HasTarget(target));
+    std::vector<uint32_t>& found = indexScratch_;
+    pool_.CollectTargeting(target.id(), found);
+    const bool running = std::any_of(found.begin(), found.end(), [this](uint32_t i) {
+        return !pool_[i].nested && !pool_[i].complete;
+    });
+    found.clear();
+    return running;
 }
 
 int TweenManager::KillAll(bool complete) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -76,11 +77,19 @@ private:
     // A tween playing on its own that matches is active and not complete.
     template <class Match>
     [[nodiscard]] bool AnyRunning(Match match) const;
+    // ForEachRoot for the tweens of one target, found through the pool's target lists.
+    template <class Action>
+    int ForEachRootOf(const Object& target, Action action);
 
     TweenPool pool_;
     TweenPlayer player_{pool_};
     std::vector<Root> roots_;  // in creation order
     bool rootsStale_ = false;  // some entries were killed or nested since the last compaction
+    // Lists of a target's tweens, one per nesting level: the callbacks of a kill by target
+    // may kill by target again.
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> targetScratch_;
+    size_t targetDepth_ = 0;
+    mutable std::vector<uint32_t> indexScratch_;
 };
 
 }  // namespace engine

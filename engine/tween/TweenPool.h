@@ -35,17 +35,27 @@ public:
     }
     // Ends the record's use at once (handles to it go inert); it is cleared at the next flush.
     void Retire(uint32_t index);
+    // Gives a live record its target. The pool keeps a list of the live records of every
+    // target, so finding a target's tweens does not look at every tween.
+    void SetTarget(uint32_t index, ObjectId target);
+    // Appends to `found` the index of every live record that targets `target`.
+    void CollectTargeting(ObjectId target, std::vector<uint32_t>& found) const;
     // Clears retired records and makes them available. Only safe when no tween code runs.
     void FlushRetired();
     [[nodiscard]] size_t liveCount() const { return live_; }
 
 private:
     static constexpr uint32_t kChunkSize = 256;
+
+    void Link(uint32_t index);
+    void Unlink(uint32_t index);
     using Block = std::array<Tween, kChunkSize>;
 
     std::vector<std::unique_ptr<Block>> chunks_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> retired_;
+    // By the target's object index: the first live record of its list, or kNoTween.
+    std::vector<uint32_t> firstOfTarget_;
     uint32_t size_ = 0;  // slots handed out at least once
     size_t live_ = 0;
 };

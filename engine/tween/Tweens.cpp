@@ -38,7 +38,7 @@ TweenHandle Tweens::Custom(Getter getter, Setter setter, TweenShape shape, glm::
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
     Tween& record = *manager.Resolve(tween);
-    record.target = target ? target->id() : ObjectId{};
+    manager.pool_.SetTarget(tween.index_, target ? target->id() : ObjectId{});
     record.value.shape = shape;
     record.value.end = to;
     record.value.getter = std::move(getter);
@@ -51,7 +51,7 @@ TweenHandle Tweens::Property(Transform& transform, TweenProperty property, Tween
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
     Tween& record = *manager.Resolve(tween);
-    record.target = transform.id();
+    manager.pool_.SetTarget(tween.index_, transform.id());
     record.value.property = property;
     record.value.shape = shape;
     record.value.subjectId = transform.id();

@@ -118,6 +118,9 @@ void Build(engine::SceneObject& root) {
 
     AddSkins(*look.model, skins);
     stack.stackStartPoint = &stackPoint.transform();
+    // A column two bundles wide on the back: ten across would stick out to the side.
+    stack.stackLimitX = 2;
+    stack.stackLimitY = 10;
     stack.isPlayer = true;
 
     player.playerModelController = skins;

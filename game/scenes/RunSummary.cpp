@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/graphics/WorldBar.h"
+#include "engine/graphics/WorldLabel.h"
 #include "game/bank/Bank.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/save/PlayerPrefKeys.h"
@@ -10,22 +12,49 @@
 #include "game/levels/UIManager.h"
 #include "game/money/GroundID.h"
 #include "game/money/StackMoney.h"
+#include "game/money/UnlockableFieldController.h"
 #include "game/petrol/PetrolManager.h"
 #include "game/player/Player.h"
 #include "game/ui/InGameUI.h"
+#include "game/unlock/ExpandController.h"
+#include "game/unlock/Unlockable.h"
 
 namespace Main::Scripts {
 namespace {
 
+const UnlockSystem::Unlockable* PaymentOf(const GroundID& ground) {
+    if (const auto* field = ground._unlockableFieldController.get()) {
+        return field->unlockable.get();
+    }
+    const ExpandController* expansion = ground.ExpandController();
+    return expansion ? expansion->unlockable.get() : nullptr;
+}
+
+// What the price display of a closed ground shows: the first bar and label.
+void DescribeDisplay(const UnlockSystem::Unlockable& payment, nlohmann::json& entry) {
+    if (!payment.fillBars.empty() && payment.fillBars.front()) {
+        entry["bar"] = payment.fillBars.front()->fill;
+    }
+    if (!payment.remainingTexts.empty() && payment.remainingTexts.front()) {
+        entry["label"] = payment.remainingTexts.front()->text;
+    }
+}
+
 nlohmann::json DescribeGrounds(const SaveManager& saveManager) {
     nlohmann::json grounds = nlohmann::json::array();
     for (const engine::Ref<GroundID>& ref : saveManager.grounds) {
-        if (const GroundID* ground = ref.get()) {
-            grounds.push_back({{"id", ground->id},
-                               {"name", ground->name()},
-                               {"open", ground->IsOpened()},
-                               {"paid", PlayerPrefKeys::GetRemainMoneyOfGround(ground->id)}});
+        const GroundID* ground = ref.get();
+        if (!ground) {
+            continue;
         }
+        nlohmann::json entry = {{"id", ground->id},
+                                {"name", ground->name()},
+                                {"open", ground->IsOpened()},
+                                {"paid", PlayerPrefKeys::GetRemainMoneyOfGround(ground->id)}};
+        if (const auto* payment = PaymentOf(*ground); payment && !ground->IsOpened()) {
+            DescribeDisplay(*payment, entry);
+        }
+        grounds.push_back(std::move(entry));
     }
     return grounds;
 }

@@ -79,7 +79,9 @@ TEST_F(StackMoneyTest, AStackWithoutANoteValueNeverDividesByIt) {
 
 TEST_F(StackMoneyTest, NotesSitOnTheGridBehindTheStackPoint) {
     LoadWithBalance(0);
-    const StackMoney& stack = Stack();
+    StackMoney& stack = Stack();
+    stack.stackLimitX = 10;
+    stack.stackLimitY = 10;
     EXPECT_TRUE(Near(stack.GridPosition(0), {0, 0, 0}));
     EXPECT_TRUE(Near(stack.GridPosition(10), {0, 0.2f, 0})) << "the 11th note starts a layer";
     EXPECT_TRUE(Near(stack.GridPosition(13), {0.9f, 0.2f, 0}));

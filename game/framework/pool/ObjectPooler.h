@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "game/framework/pool/PoolQueue.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
+#include "game/framework/pool/PoolQueue.h"
 #include "game/framework/singleton/Singleton.h"
 
 namespace Tavo::Corrin {
@@ -61,7 +62,7 @@ public:
 
     // Scene value: the definitions; entry 0 the money note, entry 1 its sparkle.
     std::vector<Pool> Pools;
-    std::unordered_map<std::string, std::deque<engine::Ref<engine::SceneObject>>> PoolDictionary;
+    std::unordered_map<std::string, PoolQueue<engine::Ref<engine::SceneObject>>> PoolDictionary;
     // A top-up is running.
     bool isBeginToInitToPool = false;
 

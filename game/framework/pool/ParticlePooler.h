@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/framework/pool/ParticleEffect.h"
+#include "game/framework/pool/PoolQueue.h"
 #include "game/framework/singleton/Singleton.h"
 
 namespace Tavo::Corrin {
@@ -47,7 +47,7 @@ public:
     engine::Routine Deactivate(engine::Ref<ParticleEffect> particle);
 
     std::vector<Pool> Pools;
-    std::unordered_map<std::string, std::deque<engine::Ref<ParticleEffect>>> PoolDictionary;
+    std::unordered_map<std::string, PoolQueue<engine::Ref<ParticleEffect>>> PoolDictionary;
 
 protected:
     void OnCreate() override { InitPool(); }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/resources/Resources.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/scene/GameSettings.h"
 #include "game/money/GroundID.h"
+#include "game/money/NavMeshAreaBaker.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerPrefab.h"
 #include "game/scenes/level/LevelData.h"
@@ -46,6 +46,8 @@ void BuildMap(engine::World& world, const LevelData& level) {
     Models::AddGround(floor, level.groundSize);
     auto& walkable = floor.AddComponent<engine::NavWalkable>();
     walkable.size = {level.groundSize.x, 0.0f, level.groundSize.y};
+    // Fields that open ask it to bake the helpers' walking mesh again.
+    floor.AddComponent<NavMeshAreaBaker>();
     engine::SceneObject& walls = world.CreateObject("Walls");
     for (size_t i = 0; i < level.walls.size(); ++i) {
         engine::SceneObject& wall =

@@ -133,6 +133,34 @@ TEST_F(TweenTest, CompleteByIdAndByTarget) {
     EXPECT_EQ(manager().activeCount(), 0u);
 }
 
+// Controls by target find a target's tweens through its own list: that list must follow
+// tweens that end, records reused for other targets, a changed target, and callbacks that
+// control the same target again.
+TEST_F(TweenTest, ControlByTargetReachesExactlyThatTargetsLiveTweensInCreationOrder) {
+    SceneObject& other = world.CreateObject("other");
+    std::vector<int> order;
+    for (int round = 0; round < 3; ++round) {
+        Tweens::LocalMoveX(other.transform(), 1.0f, 0.05f);  // ends soon; its record is reused
+        Tweens::Scale(t, 2.0f, 1.0f).OnKill([&order] { order.push_back(1); });
+        Run(0.1f);
+        Tweens::LocalMoveY(t, 1.0f, 1.0f).OnKill([&order] { order.push_back(2); });
+        EXPECT_EQ(Tweens::Kill(t), 2) << round;
+        EXPECT_EQ(order, (std::vector<int>{1, 2})) << round;
+        order.clear();
+        EXPECT_FALSE(Tweens::IsTweening(t)) << round;
+    }
+    TweenHandle moved = Tweens::LocalMoveZ(t, 1.0f, 1.0f);
+    moved.SetTarget(&other);
+    EXPECT_FALSE(Tweens::IsTweening(t));
+    EXPECT_TRUE(Tweens::IsTweening(other));
+    // A kill callback that kills the same target again reaches nothing twice.
+    Tweens::LocalMoveX(other.transform(), 2.0f, 1.0f).SetTarget(&other).OnKill([&other] {
+        Tweens::Kill(other);
+    });
+    EXPECT_EQ(Tweens::Kill(other), 2);
+    EXPECT_EQ(manager().activeCount(), 0u);
+}
+
 TEST_F(TweenTest, CompletingAnEndlessLoopEndsIt) {
     int completions = 0;
     TweenHandle spin =

@@ -118,9 +118,11 @@ void Build(engine::SceneObject& root) {
 
     AddSkins(*look.model, skins);
     stack.stackStartPoint = &stackPoint.transform();
-    // A column two bundles wide on the back: ten across would stick out to the side.
+    // A column two bundles wide on the back, centred: ten across would stick out to the side.
     stack.stackLimitX = 2;
     stack.stackLimitY = 10;
+    stackPoint.transform().SetLocalPosition(stackPoint.transform().localPosition() +
+                                            glm::vec3(-0.5f * stack.xOffset, 0.0f, 0.0f));
     stack.isPlayer = true;
 
     player.playerModelController = skins;

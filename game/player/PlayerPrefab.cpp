@@ -112,7 +112,8 @@ void Build(engine::SceneObject& root) {
         vehicles.rollers.emplace_back(roller);
     }
     vehicles.hoverboard = look.hoverboard;
-    vehicles.playerModel = &look.model->transform();
+    // Riding lifts the body only; the stack point has its own lift.
+    vehicles.playerModel = &look.figure->transform();
     vehicles.stackPoint = &stackPoint.transform();
     vehicles.vehicleTime = kVehicleMinutes;
 

@@ -19,7 +19,8 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
     play->add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     play->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
     play->add_option("--seed", options.seed, "Seed of the random source (default: new each run)");
-    play->add_option("--script", options.script, "JSON file of timed inputs to play")
+    play->add_option("--script", options.script,
+                     "JSON file of timed inputs to play instead of the mouse and keys")
         ->check(CLI::ExistingFile);
     play->add_option("--seconds", options.seconds, "Quit after this many seconds (0: never)")
         ->check(CLI::NonNegativeNumber);

@@ -4,10 +4,7 @@
 // frame (goal: 0 once warmed up) and the saved-state commits of a frame (goal: at most 1).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -29,6 +26,7 @@
 #include "game/unlock/UnlockTrigger.h"
 #include "game/unlock/Unlockable.h"
 #include "support/CountingAllocator.h"
+#include "support/TemporaryStore.h"
 
 namespace {
 
@@ -44,29 +42,7 @@ constexpr int kWarmUpFrames = 50 * 60;
 constexpr int32_t kPointPrice = 1'000'000'000;
 constexpr int32_t kWallet = 2'000'000'000;
 
-// A real store file in a fresh temporary folder, removed afterwards.
-class TemporaryStore {
-public:
-    TemporaryStore() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "cashcrop-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        dir_ = pattern;
-        engine::Prefs::Open(dir_);
-    }
-    ~TemporaryStore() {
-        engine::Prefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    TemporaryStore(const TemporaryStore&) = delete;
-    TemporaryStore& operator=(const TemporaryStore&) = delete;
-
-private:
-    std::filesystem::path dir_;
-};
+using bench::TemporaryStore;
 
 // The first level with every field stored as open, loaded and grown full.
 class BusyLevel {

@@ -3,41 +3,17 @@
 // one transaction per frame saves over one transaction per write.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
+#include "support/TemporaryStore.h"
 
 namespace {
 
 constexpr int kWritesPerFrame = 400;
 
-// A real store file in a fresh temporary folder, removed afterwards.
-class TemporaryStore {
-public:
-    TemporaryStore() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "cashcrop-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        dir_ = pattern;
-        engine::Prefs::Open(dir_);
-    }
-    ~TemporaryStore() {
-        engine::Prefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    TemporaryStore(const TemporaryStore&) = delete;
-    TemporaryStore& operator=(const TemporaryStore&) = delete;
-
-private:
-    std::filesystem::path dir_;
-};
+using bench::TemporaryStore;
 
 std::vector<std::string> MakeKeys(int64_t count) {
     std::vector<std::string> keys;

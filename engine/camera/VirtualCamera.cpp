@@ -46,7 +46,7 @@ void VirtualCamera::UpdateState(float deltaTime, bool snap) {
         t.SetPosition(position);
     }
     if (const Transform* aim = lookAt.get()) {
-        t.LookAt(aim->position());
+        t.LookAt(aim->position() + lookAtOffset);
     }
 
     noiseTime_ += deltaTime * noise.frequency * noise.frequencyGain;

@@ -38,6 +38,9 @@ public:
     Ref<Transform> follow;
     Ref<Transform> lookAt;
     glm::vec3 followOffset{0.0f, 0.0f, -10.0f};
+    // Where it looks, from the lookAt target's position (world space): a point ahead of a
+    // character leaves more of the screen to what lies ahead.
+    glm::vec3 lookAtOffset{0.0f};
     // Vertical, in degrees.
     float fieldOfView = 60.0f;
     // Seconds to close nearly all (99%) of the gap to the follow position; 0 sticks to it.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/graphics/DrawableSlot.h"
 
 namespace engine {
 
@@ -36,27 +36,24 @@ public:
         }
     }
 
-    void Add(MeshRenderer& m) { meshes_.push_back(&m); }
-    void Add(Light& l) { lights_.push_back(&l); }
-    void Add(WorldLabel& l) { labels_.push_back(&l); }
-    void Add(WorldBar& b) { bars_.push_back(&b); }
-    void Add(Particles& p) { particles_.push_back(&p); }
-    void Remove(MeshRenderer& m) { Erase(meshes_, &m); }
-    void Remove(Light& l) { Erase(lights_, &l); }
-    void Remove(WorldLabel& l) { Erase(labels_, &l); }
-    void Remove(WorldBar& b) { Erase(bars_, &b); }
-    void Remove(Particles& p) { Erase(particles_, &p); }
+    void Add(MeshRenderer& m);
+    void Add(Light& l);
+    void Add(WorldLabel& l);
+    void Add(WorldBar& b);
+    void Add(Particles& p);
+    void Remove(MeshRenderer& m);
+    void Remove(Light& l);
+    void Remove(WorldLabel& l);
+    void Remove(WorldBar& b);
+    void Remove(Particles& p);
 
 private:
-    // Swap with the last entry: pooled objects switch on and off many times a second.
     template <class T>
-    static void Erase(std::vector<T*>& list, T* item) {
-        auto it = std::find(list.begin(), list.end(), item);
-        if (it != list.end()) {
-            *it = list.back();
-            list.pop_back();
-        }
-    }
+    static void Insert(std::vector<T*>& list, T* item);
+    template <class T>
+    static void Erase(std::vector<T*>& list, T* item);
+    template <class T>
+    [[nodiscard]] static bool Holds(const std::vector<T*>& list, const T* item);
 
     std::vector<MeshRenderer*> meshes_;
     std::vector<Light*> lights_;

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/graphics/DrawableSlot.h"
 #include "engine/graphics/Primitive.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 // Draws one primitive mesh in a flat colour. The mesh sits at meshOffset, turned by
 // meshRotation and sized by meshScale in the object's own space, so a tall thin box or a
 // cylinder lying down needs no extra child object.
-class MeshRenderer final : public Component {
+class MeshRenderer final : public Component, public DrawableSlot {
 public:
     MeshRenderer() = default;
     explicit MeshRenderer(Primitive shape, glm::vec4 rgba = glm::vec4(1.0f))

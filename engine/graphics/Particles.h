@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/graphics/DrawableSlot.h"
 #include "engine/graphics/Particle.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace engine {
 // a rate, more over `duration` seconds; particles fly from the object's position in a cone
 // around `direction`, fall under gravity and shrink and fade before they die. The renderer
 // draws them as small round quads facing the camera.
-class Particles final : public Component {
+class Particles final : public Component, public DrawableSlot {
 public:
     Particles();
 

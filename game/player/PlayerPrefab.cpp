@@ -112,15 +112,18 @@ void Build(engine::SceneObject& root) {
         vehicles.rollers.emplace_back(roller);
     }
     vehicles.hoverboard = look.hoverboard;
-    vehicles.playerModel = &look.model->transform();
+    // Riding lifts the body only; the stack point has its own lift.
+    vehicles.playerModel = &look.figure->transform();
     vehicles.stackPoint = &stackPoint.transform();
     vehicles.vehicleTime = kVehicleMinutes;
 
     AddSkins(*look.model, skins);
     stack.stackStartPoint = &stackPoint.transform();
-    // A column two bundles wide on the back: ten across would stick out to the side.
+    // A column two bundles wide on the back, centred: ten across would stick out to the side.
     stack.stackLimitX = 2;
     stack.stackLimitY = 10;
+    stackPoint.transform().SetLocalPosition(stackPoint.transform().localPosition() +
+                                            glm::vec3(-0.5f * stack.xOffset, 0.0f, 0.0f));
     stack.isPlayer = true;
 
     player.playerModelController = skins;

@@ -135,6 +135,7 @@ LevelData ParseLevelData(const std::string& file, const std::string& text) {
         const JsonReader camera = root.Object("camera");
         level.cameraOffset = camera.Vec3("offset", level.cameraOffset);
         level.cameraFieldOfView = camera.Float("fieldOfView", level.cameraFieldOfView);
+        level.cameraAim = camera.Vec3("aim", level.cameraAim);
     }
     for (const JsonReader& ground : root.Array("grounds")) {
         level.grounds.push_back(ReadGround(ground));

@@ -57,6 +57,7 @@ struct LevelData {
     glm::vec3 playerStart{0.0f};
     glm::vec3 cameraOffset{0.0f, 14.0f, -11.5f};
     float cameraFieldOfView = 50.0f;
+    glm::vec3 cameraAim{0.0f};    // where the gameplay view looks, from the player
     std::vector<Ground> grounds;  // in ground id order
     std::vector<Bank> banks;
     std::vector<Box> walls;

@@ -44,6 +44,7 @@ SaveManager& BuildGrounds(engine::World& world, const LevelData& level) {
 void BuildMap(engine::World& world, const LevelData& level) {
     engine::SceneObject& floor = world.CreateObject("Floor");
     Models::AddGround(floor, level.groundSize);
+    Models::AddCountryside(floor, level.groundSize);
     auto& walkable = floor.AddComponent<engine::NavWalkable>();
     walkable.size = {level.groundSize.x, 0.0f, level.groundSize.y};
     // Fields that open ask it to bake the helpers' walking mesh again.

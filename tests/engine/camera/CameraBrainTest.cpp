@@ -94,6 +94,18 @@ TEST_F(CameraBrainTest, TheGameplayCameraLooksDownOnThePlayer) {
     EXPECT_NEAR(onScreen.y, 0.5f, 1e-4f);
 }
 
+TEST_F(CameraBrainTest, ALookAtOffsetPutsTheTargetLowerOnTheScreen) {
+    gameplay->lookAtOffset = {0, 0, 3};
+    Frames(1);
+    const glm::vec3 playerPosition = player->transform().position();
+    ExpectNear(cameraPosition(), playerPosition + kGameplayOffset, 1e-4f, "camera");
+    const glm::vec3 aimOnScreen = camera->WorldToViewportPoint(playerPosition + glm::vec3(0, 0, 3));
+    EXPECT_NEAR(aimOnScreen.y, 0.5f, 1e-4f);
+    const glm::vec3 playerOnScreen = camera->WorldToViewportPoint(playerPosition);
+    EXPECT_NEAR(playerOnScreen.x, 0.5f, 1e-4f);
+    EXPECT_LT(playerOnScreen.y, 0.4f);
+}
+
 TEST_F(CameraBrainTest, AHigherPriorityCameraBlendsInAndGivesTheViewBack) {
     Frames(1);
     const glm::vec3 gameplayPosition = cameraPosition();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 
 #include "engine/core/World.h"
 #include "engine/graphics/Drawables.h"
@@ -75,6 +77,29 @@ TEST_F(DrawablesTest, AnObjectBuiltInactiveJoinsWhenFirstSwitchedOn) {
     EXPECT_FALSE(Listed(drawables().meshes(), &mesh));
     object.SetActive(true);
     EXPECT_TRUE(Listed(drawables().meshes(), &mesh));
+}
+
+TEST_F(DrawablesTest, PooledObjectsSwitchingOnAndOffInAnyOrderStayListedOnceEach) {
+    std::vector<engine::MeshRenderer*> meshes;
+    for (int i = 0; i < 40; ++i) {
+        meshes.push_back(&world.CreateObject("note").AddComponent<engine::MeshRenderer>());
+    }
+    std::mt19937 random(7);
+    std::set<const engine::MeshRenderer*> enabled(meshes.begin(), meshes.end());
+    for (int round = 0; round < 500; ++round) {
+        engine::MeshRenderer* mesh = meshes[random() % meshes.size()];
+        const bool on = !enabled.contains(mesh);
+        mesh->sceneObject().SetActive(on);
+        if (on) {
+            enabled.insert(mesh);
+        } else {
+            enabled.erase(mesh);
+        }
+        const auto& listed = drawables().meshes();
+        ASSERT_EQ(std::set<const engine::MeshRenderer*>(listed.begin(), listed.end()), enabled)
+            << "round " << round;
+        ASSERT_EQ(listed.size(), enabled.size()) << "round " << round;
+    }
 }
 
 }  // namespace

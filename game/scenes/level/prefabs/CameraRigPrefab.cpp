@@ -52,7 +52,8 @@ void BuildMainCamera(engine::World& world, const LevelData& level) {
 void BuildCameraRig(engine::World& world, const LevelData& level, engine::Transform& player) {
     engine::SceneObject& rig = world.CreateObject("CameraManager");
     const float fov = level.cameraFieldOfView;
-    AddView(rig, "GameplayCam", kGameplayPriority, level.cameraOffset, fov, &player);
+    AddView(rig, "GameplayCam", kGameplayPriority, level.cameraOffset, fov, &player).lookAtOffset =
+        level.cameraAim;
     auto& manager = rig.AddComponent<CameraManager>();
 
     auto& bank = AddView(rig, "BankCam", kBankPriority, kBankOffset, fov, nullptr);

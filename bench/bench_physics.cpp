@@ -2,7 +2,6 @@
 // ground. Reports the cost of one physics step with 2,000 and 4,000 notes (the same note
 // density, so the character touches as many notes either way) and the heap allocations per
 // step, which should be zero.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -10,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "support/CountingAllocator.h"
+#include "support/NoteField.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsBody.h"
@@ -31,25 +30,11 @@ public:
     void OnContactEnd(Collider&) override { ++heard; }
 };
 
-constexpr int kColumns = 50;
-constexpr float kSpacingX = 0.5f;
-constexpr float kSpacingZ = 0.8f;
-constexpr float kWalkRadius = 6.0f;
-constexpr float kStepLength = 4.0f * 0.02f;  // walking speed times the physics step
-
 void ContactRouting(benchmark::State& state) {
     const int notes = static_cast<int>(state.range(0));
     engine::World world;
-    for (int i = 0; i < notes; ++i) {
-        engine::SceneObject& note = world.CreateObject("note");
-        note.transform().SetPosition({static_cast<float>(i % kColumns) * kSpacingX, 0,
-                                      static_cast<float>(i / kColumns) * kSpacingZ});
-        auto& box = note.AddComponent<engine::BoxCollider>();
-        box.SetIsTrigger(true);
-        box.SetCenter({0, 0.025f, 0});
-        box.SetSize({0.3f, 0.05f, 0.6f});
-        note.AddComponent<ContactCounter>();
-    }
+    bench::NoteField field;
+    field.Plant<ContactCounter>(world, notes);
     engine::SceneObject& player = world.CreateObject("player");
     player.AddComponent<engine::PhysicsBody>();
     auto& controller = player.AddComponent<engine::CharacterController>();
@@ -63,22 +48,9 @@ void ContactRouting(benchmark::State& state) {
     capsule.SetRadius(0.5f);
     capsule.SetHeight(2.0f);
 
-    // The character walks round a circle in the middle of the field.
-    const glm::vec3 middle{kColumns * kSpacingX / 2, 0,
-                           static_cast<float>(notes / kColumns) * kSpacingZ / 2};
-    const float turnPerStep = kStepLength / kWalkRadius;
     auto& physics = world.System<engine::PhysicsWorld>();
-    int64_t step = 0;
-    const auto walk = [&] {
-        const float angle = static_cast<float>(step++) * turnPerStep;
-        player.transform().SetPosition(middle + kWalkRadius *
-                                                    glm::vec3(std::cos(angle), 0, std::sin(angle)));
-        physics.OnPhysicsStep(world);
-    };
-    // One lap first, so every reused list has grown to its steady size.
-    for (int i = 0; i < 500; ++i) {
-        walk();
-    }
+    const auto walk = [&] { field.Walk(world, player.transform()); };
+    field.WalkALap(world, player.transform());
 
     size_t contacts = 0;
     const int64_t heardBefore = counter.heard;

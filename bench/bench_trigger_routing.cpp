@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsBody.h"
@@ -23,6 +22,7 @@
 #include "game/player/IInteractable.h"
 #include "game/player/MoneyTrigger.h"
 #include "game/player/PlayerTriggerController.h"
+#include "support/NoteField.h"
 
 namespace {
 
@@ -32,23 +32,6 @@ public:
     static inline int64_t entered = 0;
     void OnInteractEnter() override { ++entered; }
 };
-
-constexpr int kColumns = 50;
-constexpr float kSpacingX = 0.5f;
-constexpr float kSpacingZ = 0.8f;
-constexpr float kWalkRadius = 6.0f;
-constexpr float kStepLength = 4.0f * 0.02f;  // walking speed times the physics step
-
-void AddNote(engine::World& world, int i) {
-    engine::SceneObject& note = world.CreateObject("note");
-    note.transform().SetPosition({static_cast<float>(i % kColumns) * kSpacingX, 0,
-                                  static_cast<float>(i / kColumns) * kSpacingZ});
-    auto& box = note.AddComponent<engine::BoxCollider>();
-    box.SetIsTrigger(true);
-    box.SetCenter({0, 0.025f, 0});
-    box.SetSize({0.3f, 0.05f, 0.6f});
-    note.AddComponent<CountingNote>();
-}
 
 // The character as the player prefab makes it, without its looks.
 engine::SceneObject& AddCharacter(engine::World& world) {
@@ -73,28 +56,15 @@ engine::SceneObject& AddCharacter(engine::World& world) {
 void TriggerRouting(benchmark::State& state) {
     const int notes = static_cast<int>(state.range(0));
     engine::World world;
-    for (int i = 0; i < notes; ++i) {
-        AddNote(world, i);
-    }
+    bench::NoteField field;
+    field.Plant<CountingNote>(world, notes);
     engine::SceneObject& player = AddCharacter(world);
-    const glm::vec3 middle{kColumns * kSpacingX / 2, 0,
-                           static_cast<float>(notes / kColumns) * kSpacingZ / 2};
-    const float turnPerStep = kStepLength / kWalkRadius;
     auto& physics = world.System<engine::PhysicsWorld>();
-    int64_t step = 0;
-    const auto walk = [&] {
-        const float angle = static_cast<float>(step++) * turnPerStep;
-        player.transform().SetPosition(middle + kWalkRadius *
-                                                    glm::vec3(std::cos(angle), 0, std::sin(angle)));
-        physics.OnPhysicsStep(world);
-    };
-    for (int i = 0; i < 500; ++i) {  // one lap first: every list at its steady size
-        walk();
-    }
+    field.WalkALap(world, player.transform());
     const int64_t enteredBefore = CountingNote::entered;
     size_t contacts = 0;
     for (auto _ : state) {
-        walk();
+        field.Walk(world, player.transform());
         contacts += physics.contactCount();
     }
     const auto steps = static_cast<double>(state.iterations());

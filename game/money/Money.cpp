@@ -23,11 +23,8 @@ void Money::OnEnable() {
 }
 
 void Money::OnDisable() {
-    // A note parked in the pool leaves it again ready to lie on a field. A note that is being
-    // destroyed keeps its look: switching its trigger back on would register it anew.
-    if (!sceneObject().destroyPending()) {
-        TurnIntoSpawnMoney();
-    }
+    // A note parked in the pool leaves it again ready to lie on a field.
+    TurnIntoSpawnMoney();
 }
 
 void Money::OnInteractEnter() {

@@ -109,6 +109,9 @@ NavigationSystem::NavigationSystem() : scratch_(std::make_unique<Scratch>()) {}
 NavigationSystem::~NavigationSystem() = default;
 
 bool NavigationSystem::Build() {
+    ++bakeCount_;
+    rebuildRequested_ = false;
+    bakedThisFrame_ = true;
     NavGeometry geometry;
     for (const NavWalkable* walkable : walkables_) {
         geometry.AddWalkableBox(walkable->transform().localToWorldMatrix(), walkable->center,
@@ -297,6 +300,9 @@ bool NavigationSystem::FollowPath(NavAgent& agent, unsigned int targetRef, glm::
 }
 
 void NavigationSystem::OnUpdate(World& world) {
+    if (rebuildRequested_ && !bakedThisFrame_) {
+        Build();
+    }
     if (!crowd_) {
         return;
     }
@@ -310,6 +316,10 @@ void NavigationSystem::OnUpdate(World& world) {
     for (NavAgent* agent : agents_) {
         Pull(*agent, deltaTime);
     }
+}
+
+void NavigationSystem::OnEndOfFrame(World& /*world*/) {
+    bakedThisFrame_ = false;
 }
 
 // Before the crowd moves: picks up transforms moved from outside and changed scene values.

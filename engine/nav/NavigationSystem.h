@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,10 @@ class World;
 // The navigation mesh of the loaded level and the crowd that walks agents over it. The
 // mesh is baked from the enabled NavWalkable and NavObstacle components right after every
 // scene load (before any OnStart, so agents can be sent off at once), and again whenever
-// Rebuild is called. Between bakes they are not looked at: whoever opens or closes ground
-// later, OnStart included, calls Rebuild. After the components' OnUpdate the crowd moves
-// every agent and the agents write their transforms.
+// Rebuild is called or a requested rebuild comes due. Between bakes they are not looked at:
+// whoever opens or closes ground later, OnStart included, asks for a bake. After the
+// components' OnUpdate a requested rebuild runs, then the crowd moves every agent and the
+// agents write their transforms.
 class NavigationSystem final : public WorldSystem {
 public:
     NavigationSystem();
@@ -39,12 +41,19 @@ public:
     bool Build();
     // Bakes again, e.g. once the grey volume of an opened field is gone.
     bool Rebuild() { return Build(); }
+    // Bakes once at the next navigation update however often it is asked before then, so
+    // grounds opening together cost one bake. A bake costs milliseconds: a frame that has
+    // baked already leaves the request to the next frame, so no frame bakes twice this way.
+    void RequestRebuild() { rebuildRequested_ = true; }
+    // Bakes run so far, scene loads and requests included.
+    [[nodiscard]] uint64_t bakeCount() const { return bakeCount_; }
 
     [[nodiscard]] bool hasNavMesh() const { return mesh_ != nullptr; }
     // The point of the mesh nearest to position, within settings.sampleExtents.
     [[nodiscard]] bool SamplePosition(glm::vec3 position, glm::vec3& onMesh) const;
 
     void OnUpdate(World& world) override;
+    void OnEndOfFrame(World& world) override;
 
 private:
     friend class NavAgent;
@@ -85,6 +94,9 @@ private:
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::unique_ptr<Scratch> scratch_;
     int crowdCapacity_ = 0;
+    uint64_t bakeCount_ = 0;
+    bool rebuildRequested_ = false;
+    bool bakedThisFrame_ = false;
     std::vector<NavWalkable*> walkables_;
     std::vector<NavObstacle*> obstacles_;
     std::vector<NavAgent*> agents_;

@@ -7,7 +7,7 @@ namespace Main::Scripts {
 
 void NavMeshAreaBaker::Bake() {
     if (engine::World* world = engine::World::CurrentOrNull()) {
-        world->System<engine::NavigationSystem>().Rebuild();
+        world->System<engine::NavigationSystem>().RequestRebuild();
     }
 }
 

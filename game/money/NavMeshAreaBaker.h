@@ -8,7 +8,8 @@ namespace Main::Scripts {
 // ground is walkable, so the field asks this to bake the mesh again.
 class NavMeshAreaBaker : public engine::Component {
 public:
-    // Bakes the level's navigation mesh again from the ground that is walkable now.
+    // Bakes the level's navigation mesh again from the ground that is walkable then, at the
+    // next navigation update: fields that open together share one bake.
     void Bake();
 };
 

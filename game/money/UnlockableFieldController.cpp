@@ -80,8 +80,10 @@ void UnlockableFieldController::ControlIsOpenedBefore() {
     if (!groundID->IsOpened()) {
         return;
     }
-    CloseCanvas();
+    // Marked open first: the instant opening must not start the animated one as well, whose
+    // mounds would grow again and whose end would bake the navigation mesh once more.
     isOpenedBefore = true;
+    CloseCanvas();
     if (auto* ui = Tavo::Corrin::UI::UIManager::Instance();
         ui && ui->InGameUI && ui->InGameUI->petrolUI) {
         ui->InGameUI->petrolUI->ChangeFieldText();

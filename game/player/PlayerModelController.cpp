@@ -52,22 +52,30 @@ void PlayerModelController::CheckSkin() {
     if (active < 0) {
         return;
     }
-    const int32_t previous = PreviousActiveSkinIndex();
     const auto count = static_cast<int32_t>(skins.size());
     // Stored indexes can outlive a scene with fewer skins: show nothing rather than read
     // past the list.
-    if (active >= count || previous < 0 || previous >= count) {
+    if (active >= count) {
         Tavo::Corrin::Helper::LogWarning("Stored skin", active, "not among the skins of",
                                          sceneObject());
         return;
     }
-    if (engine::SceneObject* old = skins[static_cast<size_t>(previous)].get()) {
+    // A previous skin this scene lacks is not shown, so there is nothing to hide; skipping
+    // the rest too would leave every later skin unshown for good.
+    if (engine::SceneObject* old = SkinAt(PreviousActiveSkinIndex())) {
         old->SetActive(false);
     }
-    if (engine::SceneObject* skin = skins[static_cast<size_t>(active)].get()) {
+    if (engine::SceneObject* skin = SkinAt(active)) {
         skin->SetActive(true);
     }
     SetPreviousActiveSkinIndex(active);
+}
+
+engine::SceneObject* PlayerModelController::SkinAt(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(skins.size())) {
+        return nullptr;
+    }
+    return skins[static_cast<size_t>(index)].get();
 }
 
 }  // namespace Main::Scripts

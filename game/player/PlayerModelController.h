@@ -35,6 +35,10 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    // The skin at index, or null when the scene has no skin there.
+    [[nodiscard]] engine::SceneObject* SkinAt(int32_t index) const;
 };
 
 }  // namespace Main::Scripts

@@ -5,7 +5,9 @@
 
 #include "engine/graphics/WorldBar.h"
 #include "engine/graphics/WorldLabel.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/utils/ExtensionFunctions.h"
 #include "game/money/GroundID.h"
@@ -150,6 +152,30 @@ TEST(LevelPaymentTest, APointLeftHalfPaidShowsThePaidAmountWhenTheSceneRunsAgain
     EXPECT_EQ(unlockable.remainingTexts[0]->text,
               Tavo::Corrin::ExtensionFunctions::FormatMoney(price - paid));
     EXPECT_FALSE(second.ground("Field3").IsOpened());
+}
+
+TEST(LevelPaymentTest, AFieldPaidForIsOpenAtOnceWhenTheSceneRunsAgainWithoutItsOpening) {
+    const test::TempDir data;
+    {
+        test::LevelRun first(data.Path());
+        StartWithWallet(first, 20);
+        ASSERT_TRUE(first.WalkTo(UnlockPointOf(first, "Field2")));
+        ASSERT_TRUE(first.RunUntil([&] { return first.ground("Field2").IsOpened(); }, 3.0));
+        first.Seconds(3.0);  // the opening plays to its end
+    }
+    test::LevelRun second(data.Path());
+    second.Load();
+    const auto& field = *second.ground("Field2")._unlockableFieldController;
+    EXPECT_TRUE(field.isOpenedBefore);
+    EXPECT_TRUE(field.unlockableField->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(field.unlockable->sceneObject().activeInHierarchy());
+    for (const auto& dirt : field.dirts) {
+        EXPECT_FALSE(engine::Tweens::IsTweening(dirt->transform())) << "the mounds stand grown";
+    }
+    const auto& navigation = second.world().System<engine::NavigationSystem>();
+    const uint64_t loadBakes = navigation.bakeCount();
+    second.Seconds(4.0);
+    EXPECT_EQ(navigation.bakeCount(), loadBakes) << "the load's bake covers the open field";
 }
 
 }  // namespace

@@ -80,4 +80,36 @@ TEST_F(PlayerModelControllerTest, AStoredIndexPastTheSkinsShowsNothingAndKeepsTh
     EXPECT_EQ(PlayerModelController::PreviousActiveSkinIndex(), 0);
 }
 
+// A stored previous index comes from whatever scene showed a skin last, which may have had
+// more skins than this one: only the hiding of a skin that is not here is skipped.
+TEST_F(PlayerModelControllerTest, AStoredPreviousIndexOfAnyValueNeverStopsTheNextSkinShowing) {
+    struct Case {
+        const char* what;
+        int32_t active;
+        int32_t previous;
+        std::vector<bool> atStart;
+        std::vector<bool> afterPrize;
+    };
+    const std::vector<Case> cases{
+        {"in range", 0, 0, {true, false, false}, {false, true, false}},
+        {"beyond the skins", 0, 5, {true, false, false}, {false, true, false}},
+        {"negative", 0, -2, {true, false, false}, {false, true, false}},
+        {"beyond, nothing granted yet", -1, 5, {false, false, false}, {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        engine::Prefs::OpenInMemory();
+        skins.clear();
+        engine::Prefs::SetInt("ActiveSkinIndex", c.active);
+        engine::Prefs::SetInt("PreviousActiveSkinIndex", c.previous);
+        PlayerModelController& models = MakeCharacter();
+        EXPECT_EQ(Shown(), c.atStart) << c.what;
+
+        models.SetNewSkin();
+        const int32_t granted = c.active + 1;
+        EXPECT_EQ(PlayerModelController::ActiveSkinIndex(), granted) << c.what;
+        EXPECT_EQ(PlayerModelController::PreviousActiveSkinIndex(), granted) << c.what;
+        EXPECT_EQ(Shown(), c.afterPrize) << c.what;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
 #include "game/framework/scene/LevelManager.h"
 #include "game/money/HarvestSpeedManager.h"
 #include "game/money/NavMeshAreaBaker.h"
@@ -43,7 +45,10 @@ protected:
         bool openInEveryGame = false;
     };
 
-    void LoadFields(const std::vector<Spec>& specs) {
+    using Extra = void (*)(engine::World&);
+
+    // `extra` adds more to the scene after the fields and the harvest-speed manager.
+    void LoadFields(const std::vector<Spec>& specs, Extra extra = nullptr) {
         LoadLevel(
             [this, &specs] {
                 fields.clear();
@@ -51,7 +56,19 @@ protected:
                     fields.push_back(AddField("Field" + std::to_string(i), specs[i]));
                 }
             },
-            [this] { world.CreateObject("HarvestSpeed").AddComponent<HarvestSpeedManager>(); });
+            [this, extra] {
+                world.CreateObject("HarvestSpeed").AddComponent<HarvestSpeedManager>();
+                if (extra) {
+                    extra(world);
+                }
+            });
+    }
+
+    // The floor the helpers walk, baked again whenever a field opens.
+    static void WithWalkableFloor(engine::World& world) {
+        engine::SceneObject& floor = world.CreateObject("Floor");
+        floor.AddComponent<engine::NavWalkable>().size = {30.0f, 0.0f, 30.0f};
+        floor.AddComponent<Main::Scripts::NavMeshAreaBaker>();
     }
 
     Field AddField(const std::string& name, const Spec& spec) {
@@ -167,6 +184,40 @@ TEST_F(UnlockableFieldTest, AnOpenedFieldOpensAtOnceOnLoadWithItsCanOnlyIfNotCol
     }
     EXPECT_NEAR(fields[0].controller->model->localPosition().y, 0.2f, 1e-4f);
     EXPECT_NEAR(fields[0].controller->collider->localPosition().y, 0.2f, 1e-4f);
+}
+
+TEST_F(UnlockableFieldTest, AStoredOpenFieldDoesNotReplayItsOpeningOrBakeAgain) {
+    for (int32_t id = 0; id < 3; ++id) {
+        PlayerPrefKeys::SetOpenedGroundIndex(id, 1);
+    }
+    LoadFields({{}, {}, {}}, WithWalkableFloor);
+    const auto& navigation = world.System<engine::NavigationSystem>();
+    const uint64_t loadBakes = navigation.bakeCount();
+    for (const Field& field : fields) {
+        ASSERT_TRUE(ShowsOpen(field));
+        for (const auto& dirt : field.controller->dirts) {
+            EXPECT_FALSE(engine::Tweens::IsTweening(dirt->transform())) << "mounds stay put";
+        }
+    }
+    Frames(240);  // longer than any opening
+    EXPECT_EQ(navigation.bakeCount(), loadBakes);
+}
+
+TEST_F(UnlockableFieldTest, FieldsOpeningTogetherShareOneBake) {
+    LoadFields({{}, {}, {}}, WithWalkableFloor);
+    const auto& navigation = world.System<engine::NavigationSystem>();
+    const uint64_t before = navigation.bakeCount();
+    for (const Field& field : fields) {
+        field.place->unlockable->Unlock();
+    }
+    uint64_t mostInAFrame = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        const uint64_t last = navigation.bakeCount();
+        Frames(1);
+        mostInAFrame = std::max(mostInAFrame, navigation.bakeCount() - last);
+    }
+    EXPECT_EQ(navigation.bakeCount() - before, 1u);
+    EXPECT_EQ(mostInAFrame, 1u);
 }
 
 TEST_F(UnlockableFieldTest, AFieldTheSceneMarksOpenIsOpenInANewGame) {

@@ -18,8 +18,11 @@ constexpr int kLevelEndPriority = 30;
 constexpr int kStartPriority = 40;
 constexpr int kTutorialPriority = 50;
 constexpr float kBlendSeconds = 0.8f;
-// The bank close-up: from the front left of the entry area, lower and nearer.
-constexpr glm::vec3 kBankOffset{-3.5f, 7.0f, -7.0f};
+// The bank close-up: from the front left of the entry area, lower and nearer. It only
+// follows, keeping the direction from kBankOffset to kBankAim (both from the followed area):
+// below and beside the area, so the building stands above the bank panel.
+constexpr glm::vec3 kBankOffset{-5.0f, 10.0f, -10.0f};
+constexpr glm::vec3 kBankAim{1.0f, -2.0f, 0.0f};
 // The level end and the opening: the whole map from high up.
 constexpr glm::vec3 kOverviewOffset{0.0f, 26.0f, -20.0f};
 
@@ -32,6 +35,16 @@ engine::VirtualCamera& AddView(engine::SceneObject& rig, const char* name, int p
     view.fieldOfView = fieldOfView;
     view.follow = target;
     view.lookAt = target;
+    return view;
+}
+
+// A view that waits switched off: the camera manager and the tutorial switch its object on
+// to take over and off to give the view back.
+engine::VirtualCamera& AddSpecialView(engine::SceneObject& rig, const char* name, int priority,
+                                      glm::vec3 offset, float fieldOfView,
+                                      engine::Transform* target) {
+    engine::VirtualCamera& view = AddView(rig, name, priority, offset, fieldOfView, target);
+    view.sceneObject().SetActive(false);
     return view;
 }
 
@@ -56,18 +69,18 @@ void BuildCameraRig(engine::World& world, const LevelData& level, engine::Transf
         level.cameraAim;
     auto& manager = rig.AddComponent<CameraManager>();
 
-    auto& bank = AddView(rig, "BankCam", kBankPriority, kBankOffset, fov, nullptr);
-    bank.SetEnabled(false);
+    auto& bank = AddSpecialView(rig, "BankCam", kBankPriority, kBankOffset, fov, nullptr);
+    bank.transform().SetPosition(kBankOffset);
+    bank.transform().LookAt(kBankAim);
     manager.bankCam = &bank;
-    auto& levelEnd = AddView(rig, "LevelEndCam", kLevelEndPriority, kOverviewOffset, fov, &player);
-    levelEnd.sceneObject().SetActive(false);
-    manager.levelEndCam = &levelEnd.sceneObject();
-    auto& start = AddView(rig, "StartCam", kStartPriority, kOverviewOffset, fov, &player);
-    start.sceneObject().SetActive(false);
-    manager._startCam = &start.sceneObject();
-    auto& tutorial = AddView(rig, "FTUECam", kTutorialPriority, level.cameraOffset, fov, &player);
-    tutorial.SetEnabled(false);
-    manager.FTUECam = &tutorial;
+    manager.levelEndCam =
+        &AddSpecialView(rig, "LevelEndCam", kLevelEndPriority, kOverviewOffset, fov, &player)
+             .sceneObject();
+    manager._startCam =
+        &AddSpecialView(rig, "StartCam", kStartPriority, kOverviewOffset, fov, &player)
+             .sceneObject();
+    manager.FTUECam =
+        &AddSpecialView(rig, "FTUECam", kTutorialPriority, level.cameraOffset, fov, &player);
 }
 
 }  // namespace Main::Scripts::LevelPrefabs

@@ -276,7 +276,8 @@ void UnlockTrigger::PayMoney() {
 engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget) {
     engine::Tweens::Kill(_moneyAnimKey, true);
     float standSeconds = 0.0f;
-    while (budget > 0 && _playerMoney && _playerMoney->HasMoney() &&
+    // Ends when the stack runs out too: money that no note stands for cannot be paid.
+    while (budget > 0 && _playerMoney && _playerMoney->HasMoney() && HasNotes() &&
            !IsMet(RequirementType::Money)) {
         HapticManager::Haptic(HapticType::SoftImpact);
         standSeconds += engine::Time::deltaTime();
@@ -453,6 +454,11 @@ Requirements* UnlockTrigger::SecondaryPetrol() const {
 Requirements* UnlockTrigger::Primary() const {
     return unlockable && !unlockable->requirements.empty() ? &unlockable->requirements.front()
                                                            : nullptr;
+}
+
+bool UnlockTrigger::HasNotes() const {
+    const StackMoney* stack = _playerStackMoney.get();
+    return stack && stack->LastObj();
 }
 
 bool UnlockTrigger::IsMet(RequirementType type) const {

@@ -104,6 +104,8 @@ private:
     // The place's petrol requirement when it is not its first one, else null.
     [[nodiscard]] Velmora::UnlockSystem::Requirements* SecondaryPetrol() const;
     [[nodiscard]] Velmora::UnlockSystem::Requirements* Primary() const;
+    // The player's stack holds a note to pay with.
+    [[nodiscard]] bool HasNotes() const;
     [[nodiscard]] bool IsMet(RequirementType type) const;
     [[nodiscard]] bool PlayerTriggered() const;
     void SetPlayerTriggered(bool triggered) const;

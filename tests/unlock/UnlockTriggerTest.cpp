@@ -481,4 +481,17 @@ TEST_F(UnlockTriggerTest, OneStandPaysAPriceThatIsNoWholeNumberOfNotes) {
     }
 }
 
+// Money in the wallet that no note stands for cannot be paid: when the stack runs out the run
+// ends with what the notes paid and lets the player go.
+TEST_F(UnlockTriggerTest, AStackThatRunsOutEndsTheRunWithWhatItsNotesPaid) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 900)}, 16, 905);
+    ASSERT_EQ(Notes(), 56);
+    standing->StepOn(*place.point);
+    Frames(180);
+    EXPECT_EQ(Notes(), 0);
+    EXPECT_EQ(Paid(place), 896);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 9);
+    EXPECT_FALSE(PlayerTriggered()) << "the run has ended";
+}
+
 }  // namespace

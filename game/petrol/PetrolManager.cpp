@@ -43,11 +43,12 @@ int32_t PetrolManager::PetrolPaidIntoExpansion() {
     }
     const auto* expansion =
         saveManager->grounds.front()->sceneObject().GetComponent<ExpandController>();
-    const UnlockSystem::Unlockable* unlockable = expansion ? expansion->unlockable.get() : nullptr;
-    if (!unlockable || unlockable->requirements.empty()) {
-        return 0;
-    }
-    return unlockable->requirements.front().Spent;
+    UnlockSystem::Unlockable* unlockable = expansion ? expansion->unlockable.get() : nullptr;
+    // Its petrol requirement, wherever it sits: the expansion may ask its money first.
+    const auto* petrol =
+        unlockable ? unlockable->GetRequirementOf(UnlockSystem::Unlockable::RequirementType::Petrol)
+                   : nullptr;
+    return petrol ? petrol->Spent : 0;
 }
 
 void PetrolManager::RefreshCounter() {

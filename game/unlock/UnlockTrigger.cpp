@@ -106,12 +106,15 @@ void UnlockTrigger::SetRemainMoney() {
     }
     std::vector<Requirements>& requirements = unlockable->requirements;
     if (!requirements.front().met) {
-        requirements.front().Spent = paid;
+        Restore(requirements.front(), paid);
     } else if (requirements.size() > 1) {
-        requirements[1].Spent = paid;
+        Restore(requirements[1], paid);
     }
     if (Requirements* petrol = SecondaryPetrol()) {
-        petrol->Spent = PlayerPrefKeys::GetRemainPetrolOfGround(id);
+        Restore(*petrol, PlayerPrefKeys::GetRemainPetrolOfGround(id));
+    }
+    if (requirements.front().met) {
+        unlockable->currentRequirement = unlockable->FirstUnmetRequirement();
     }
     unlockable->SetFillBarValue();
     unlockable->SetTextValues();
@@ -240,17 +243,15 @@ void UnlockTrigger::ShowVideo() {
 void UnlockTrigger::PayMoney() {
     Player* player = _player.get();
     PlayerMoney* money = _playerMoney.get();
-    if (!player || !money || player->isTriggeredWithBank || !money->HasMoney()) {
+    if (!player || !money || player->isTriggeredWithBank) {
         return;
     }
     if (!Eligible(RequirementType::Money)) {
-        // The money is paid: the point goes on with the player's petrol, unit by unit, each
-        // one taken from the player (which raises OnSpentPetrol) so that it pays only once.
-        PetrolManager* petrol = PetrolManager::Instance();
-        while (petrol && !IsMet(RequirementType::Petrol) && petrol->SpendPetrol()) {
-            unlockable->isUnlocked = unlockable->Spend(RequirementType::Petrol, 1);
-            SaveProgress();
-        }
+        // The money is paid: the point goes on with the petrol, which needs no money carried.
+        PayOwedPetrol();
+        return;
+    }
+    if (!money->HasMoney()) {
         return;
     }
     StackMoney* stack = _playerStackMoney.get();
@@ -262,7 +263,9 @@ void UnlockTrigger::PayMoney() {
     const int32_t required = unlockable->GetRequiredAmountFrom(RequirementType::Money);
     int32_t budget = money->Money() / moneyValue;
     if (money->HasEnoughMoney(required)) {
-        budget = required / moneyValue;
+        // Rounded up, so that a price that is no whole number of notes is paid in one stand;
+        // the last note's overshoot is dropped by the place.
+        budget = required / moneyValue + (required % moneyValue != 0 ? 1 : 0);
         budget += budget % 2;
     }
     moneyAnimCoroutine = StartRoutine(MoneyRoutine(top->localScale(), budget));
@@ -273,7 +276,8 @@ void UnlockTrigger::PayMoney() {
 engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget) {
     engine::Tweens::Kill(_moneyAnimKey, true);
     float standSeconds = 0.0f;
-    while (budget > 0 && _playerMoney && _playerMoney->HasMoney() &&
+    // Ends when the stack runs out too: money that no note stands for cannot be paid.
+    while (budget > 0 && _playerMoney && _playerMoney->HasMoney() && HasNotes() &&
            !IsMet(RequirementType::Money)) {
         HapticManager::Haptic(HapticType::SoftImpact);
         standSeconds += engine::Time::deltaTime();
@@ -291,6 +295,11 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
         if (Player* player = _player.get()) {
             player->CloseMaxCapacity(true);
         }
+    }
+    // The same stand goes on with the petrol once the money is paid; the petrol routine lets
+    // the player go when it ends.
+    if (IsMet(RequirementType::Money) && PayOwedPetrol()) {
+        co_return;
     }
     SetPlayerTriggered(false);
 }
@@ -315,6 +324,17 @@ bool UnlockTrigger::ThrowNote(glm::vec3 noteScale) {
     engine::Tweens::Scale(*note, noteScale * kNoteGrowth, kNoteGrowSeconds)
         .SetEase(engine::Ease::Linear)
         .SetId(_moneyAnimKey);
+    return true;
+}
+
+bool UnlockTrigger::PayOwedPetrol() {
+    // A place that asks no more petrol takes none, and a player who holds none pays nothing.
+    const Requirements* petrol =
+        unlockable ? unlockable->GetRequirementOf(RequirementType::Petrol) : nullptr;
+    if (!petrol || petrol->met || PetrolHeld() <= 0) {
+        return false;
+    }
+    PayPetrol();
     return true;
 }
 
@@ -349,8 +369,9 @@ engine::Routine UnlockTrigger::PetrolRoutine(int32_t budget) {
         }
         co_await engine::WaitSeconds(kStepSeconds);
     }
-    if (const Requirements* primary = Primary()) {
-        ParametricAnalyticsManager::SpentPetrol(primary->Spent);
+    // What the place holds in petrol, also where its money was asked first.
+    if (const Requirements* petrol = unlockable->GetRequirementOf(RequirementType::Petrol)) {
+        ParametricAnalyticsManager::SpentPetrol(petrol->Spent);
     }
     SetPlayerTriggered(false);
 }
@@ -419,6 +440,11 @@ void UnlockTrigger::SaveProgress() const {
     }
 }
 
+void UnlockTrigger::Restore(Requirements& requirement, int32_t paid) {
+    requirement.Spent = paid;
+    requirement.met = requirement.Remaining() <= 0;
+}
+
 Requirements* UnlockTrigger::SecondaryPetrol() const {
     Requirements* petrol =
         unlockable ? unlockable->GetRequirementOf(RequirementType::Petrol) : nullptr;
@@ -428,6 +454,11 @@ Requirements* UnlockTrigger::SecondaryPetrol() const {
 Requirements* UnlockTrigger::Primary() const {
     return unlockable && !unlockable->requirements.empty() ? &unlockable->requirements.front()
                                                            : nullptr;
+}
+
+bool UnlockTrigger::HasNotes() const {
+    const StackMoney* stack = _playerStackMoney.get();
+    return stack && stack->LastObj();
 }
 
 bool UnlockTrigger::IsMet(RequirementType type) const {

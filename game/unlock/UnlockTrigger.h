@@ -86,6 +86,9 @@ private:
     engine::Routine MoneyRoutine(glm::vec3 noteScale, int32_t budget);
     // Pops the top note and sends it flying onto the point; false when the stack gave none.
     bool ThrowNote(glm::vec3 noteScale);
+    // Starts the petrol routine when the place still asks for petrol and the player holds
+    // some; false when it did not.
+    bool PayOwedPetrol();
     void PayPetrol();
     engine::Routine PetrolRoutine(int32_t budget);
     // Petrol icons falling from the screen's petrol counter.
@@ -95,9 +98,14 @@ private:
     void ShowVideo();
     // Stores what has been paid toward the place.
     void SaveProgress() const;
+    // Puts back an amount paid before a restart; an amount that covers the requirement meets
+    // it again, so that it takes nothing more.
+    static void Restore(Velmora::UnlockSystem::Requirements& requirement, int32_t paid);
     // The place's petrol requirement when it is not its first one, else null.
     [[nodiscard]] Velmora::UnlockSystem::Requirements* SecondaryPetrol() const;
     [[nodiscard]] Velmora::UnlockSystem::Requirements* Primary() const;
+    // The player's stack holds a note to pay with.
+    [[nodiscard]] bool HasNotes() const;
     [[nodiscard]] bool IsMet(RequirementType type) const;
     [[nodiscard]] bool PlayerTriggered() const;
     void SetPlayerTriggered(bool triggered) const;

@@ -62,7 +62,8 @@ bool Unlockable::Spend(RequirementType type, int32_t value) {
         }
         return true;
     }
-    currentRequirement = GetRequirementOf(RequirementType::Money);
+    // The display moves on to what is still owed, not back to a price already paid.
+    currentRequirement = FirstUnmetRequirement();
     SetFillBarValue();
     SetTextValues();
     return false;
@@ -168,6 +169,12 @@ Unlockable::Requirements* Unlockable::GetRequirementOf(RequirementType type) {
     const auto found =
         std::find_if(requirements.begin(), requirements.end(),
                      [type](const Requirements& r) { return r.requirementType == type; });
+    return found == requirements.end() ? nullptr : &*found;
+}
+
+Unlockable::Requirements* Unlockable::FirstUnmetRequirement() {
+    const auto found = std::find_if(requirements.begin(), requirements.end(),
+                                    [](const Requirements& r) { return !r.met; });
     return found == requirements.end() ? nullptr : &*found;
 }
 

@@ -41,6 +41,8 @@ public:
     void GetUnlockable();
     // The first requirement of that type in list order, or nullptr.
     [[nodiscard]] Requirements* GetRequirementOf(RequirementType type);
+    // The first requirement in list order not yet paid in full, or nullptr.
+    [[nodiscard]] Requirements* FirstUnmetRequirement();
     void SetCurrentRequirement(RequirementType type);
     // 0 when the place asks for nothing of that type.
     [[nodiscard]] int32_t GetRequiredAmountFrom(RequirementType type) const;

@@ -172,4 +172,31 @@ TEST_F(ExpandControllerTest, ExpansionDataAppliesOnlyBeforeARequirementWasPaid) 
     EXPECT_EQ(expansions[0].place->unlockable->requirements[0].requiredAmount, 7);
 }
 
+// A picked-up can reports all petrol taken in the level: what the main expansion's petrol
+// requirement holds plus what is held, wherever that requirement sits in its list.
+TEST_F(ExpandControllerTest, TheTakenPetrolReportCountsThePetrolPaidIntoTheMainExpansion) {
+    struct Case {
+        std::vector<test::Requirement> requirements;
+        int32_t reported;
+    };
+    const std::vector<Case> cases = {
+        {{Ask(RequirementType::Money, 900), Ask(RequirementType::Petrol, 3)}, 2},
+        {{Ask(RequirementType::Petrol, 3), Ask(RequirementType::Money, 900)}, 2},
+        {{Ask(RequirementType::Money, 900)}, 1},
+    };
+    for (const Case& c : cases) {
+        engine::Prefs::DeleteAll();
+        LoadExpansions({{false, c.requirements}});
+        Main::Scripts::UnlockSystem::Unlockable& unlockable = *expansions.front().place->unlockable;
+        unlockable.Spend(RequirementType::Money, 900);
+        unlockable.Spend(RequirementType::Petrol, 1);
+        ParametricAnalyticsManager::ClearRecordedEvents();
+        Petrol().CalculateTotalSquareFeet();
+        ASSERT_EQ(EventNames(), (std::vector<std::string>{"oil_collected"}));
+        EXPECT_EQ(
+            ParametricAnalyticsManager::RecordedEvents()[0].parameters,
+            (std::vector<ParametricAnalyticsManager::Parameter>{{"petrol_amount", c.reported}}));
+    }
+}
+
 }  // namespace

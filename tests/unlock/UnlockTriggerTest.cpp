@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ protected:
         engine::Prefs::SetInt("petrol", 4);
         return LoadPoint(kMoneyThenPetrol, 10, 100);
     }
-    // The first stand pays the money, the second one goes on with the petrol.
+    // Stands until the money is paid, a little longer, then steps off and on again.
     void StandTwice(Place& place) {
         standing->StepOn(*place.point);
         EXPECT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
@@ -342,6 +343,155 @@ TEST_F(UnlockTriggerTest, AWatchedVideoOpensOnlyItsOwnPoint) {
                                                             "AdField0");
     EXPECT_EQ(unlocks, 1);
     EXPECT_FALSE(place.point->sceneObject().activeSelf());
+}
+
+// A place asking money then petrol is paid in one stand: the notes, then the petrol at the
+// same rising rate, each unit saved as it goes in; also when the last note empties the wallet.
+// Holding less petrol than asked, the place keeps what was paid and the report counts it.
+TEST_F(UnlockTriggerTest, OneStandPaysTheMoneyAndThenThePetrol) {
+    struct Case {
+        int32_t balance;
+        int32_t petrolHeld;
+        int32_t petrolPaid;
+    };
+    for (const Case& c : {Case{100, 12, 10}, Case{20, 12, 10}, Case{100, 4, 4}}) {
+        SCOPED_TRACE("wallet " + std::to_string(c.balance) + ", petrol " +
+                     std::to_string(c.petrolHeld));
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetInt("petrol", c.petrolHeld);
+        ParametricAnalyticsManager::ClearRecordedEvents();
+        Place& place = LoadPoint(kMoneyThenPetrol, 10, c.balance);
+        const test::Requirement& petrol = place.unlockable->requirements[1];
+        standing->StepOn(*place.point);
+        int32_t mostInOneFrame = 0;
+        for (int frame = 0; frame < 120 && unlocks == 0; ++frame) {
+            const int32_t before = petrol.Spent;
+            Frames(1);
+            mostInOneFrame = std::max(mostInOneFrame, petrol.Spent - before);
+            EXPECT_EQ(PlayerPrefKeys::GetRemainPetrolOfGround(place.ground->id), petrol.Spent)
+                << "saved after every unit";
+        }
+        EXPECT_EQ(petrol.Spent, c.petrolPaid) << "without stepping off";
+        EXPECT_EQ(unlocks, c.petrolPaid == 10 ? 1 : 0);
+        EXPECT_EQ(mostInOneFrame, 1) << "one unit a step in the first second, as notes go";
+        EXPECT_EQ(Petrol().totalPetrol, c.petrolHeld - c.petrolPaid);
+        EXPECT_EQ(GameEconomy::PlayerMoney(), c.balance - 20);
+        unlocks = 0;
+    }
+    // The last case ran out of petrol: its report says what the place holds in petrol.
+    const auto& events = ParametricAnalyticsManager::RecordedEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "oil_spent");
+    EXPECT_EQ(events.back().parameters,
+              (std::vector<ParametricAnalyticsManager::Parameter>{{"petrol_amount", 4}}))
+        << "the petrol paid, not the money";
+}
+
+// With no petrol held, the place shows what it still asks for once its money is paid.
+TEST_F(UnlockTriggerTest, APaidPlaceWithoutPetrolHeldShowsThePetrolStillOwed) {
+    Place& place = LoadPoint(kMoneyThenPetrol, 10, 100);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
+    Frames(30);
+    EXPECT_TRUE(place.petrolCanvas->activeSelf());
+    EXPECT_FALSE(place.moneyCanvas->activeSelf());
+    EXPECT_EQ(place.labels[1]->text, "0/10");
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 80);
+}
+
+// Only a place that still asks for petrol takes any: one asking money then a video, or money
+// twice, leaves the player's petrol alone however often the player stands on it.
+TEST_F(UnlockTriggerTest, APlaceThatAsksNoPetrolTakesNone) {
+    const std::vector<std::vector<test::Requirement>> places = {
+        {Ask(RequirementType::Money, 20), Ask(RequirementType::Ad, 3)},
+        {Ask(RequirementType::Money, 20), Ask(RequirementType::Money, 30)},
+    };
+    for (size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE("place " + std::to_string(i));
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetInt("petrol", 4);
+        Place& place = LoadPoint(places[i], 10, 100);
+        int spentEvents = 0;
+        auto spent = Petrol().OnSpentPetrol.Subscribe([&] { ++spentEvents; });
+        for (int stand = 0; stand < 2; ++stand) {
+            standing->StepOn(*place.point);
+            Frames(60);
+            standing->StepOff();
+        }
+        EXPECT_TRUE(place.unlockable->requirements[0].met);
+        EXPECT_EQ(Petrol().totalPetrol, 4);
+        EXPECT_EQ(PlayerPrefKeys::GetPetrol(), 4);
+        EXPECT_EQ(spentEvents, 0);
+    }
+}
+
+// A money requirement paid in full before a restart is met again once its paid amount comes
+// back: the next stand takes no note for it.
+TEST_F(UnlockTriggerTest, MoneyPaidBeforeARestartTakesNoFurtherNote) {
+    Place& place = LoadPoint(kMoneyThenPetrol, 10, 100);
+    standing->StepOn(*place.point);
+    ASSERT_TRUE(FramesUntil([&] { return place.unlockable->requirements[0].met; }, 60));
+    standing->StepOff();
+    ASSERT_EQ(GameEconomy::PlayerMoney(), 80);
+
+    LoadLevel([this] { AddPlace("Field", kMoneyThenPetrol); });
+    Frames(1);
+    const Place& again = built.front();
+    EXPECT_TRUE(again.unlockable->requirements[0].met);
+    EXPECT_TRUE(again.petrolCanvas->activeSelf()) << "what is still owed is the petrol";
+    EXPECT_FALSE(again.moneyCanvas->activeSelf());
+    standing->StepOn(*again.point);
+    Frames(60);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 80);
+    EXPECT_EQ(Notes(), 8);
+    EXPECT_EQ(Paid(again), 20);
+
+    // The petrol brought later is what opens it.
+    standing->StepOff();
+    for (int i = 0; i < 10; ++i) {
+        Petrol().CalculateTotalSquareFeet();
+    }
+    int opened = 0;
+    auto unlock = again.unlockable->OnUnlock.Subscribe([&] { ++opened; });
+    standing->StepOn(*again.point);
+    EXPECT_TRUE(FramesUntil([&] { return opened == 1; }, 60));
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 80);
+}
+
+// A price that is not a whole number of notes is paid in one stand by the player who carries
+// it; the last note's overshoot is dropped.
+TEST_F(UnlockTriggerTest, OneStandPaysAPriceThatIsNoWholeNumberOfNotes) {
+    struct Case {
+        int32_t noteValue;
+        int32_t balance;
+        int32_t notesPaid;
+    };
+    for (const Case& c : {Case{16, 1600, 57}, Case{1024, 2048, 1}, Case{7, 910, 129}}) {
+        SCOPED_TRACE("note value " + std::to_string(c.noteValue));
+        engine::Prefs::DeleteAll();
+        Place& place = LoadPoint({Ask(RequirementType::Money, 900)}, c.noteValue, c.balance);
+        const int32_t notes = Notes();
+        standing->StepOn(*place.point);
+        EXPECT_TRUE(FramesUntil([&] { return unlocks == 1; }, 600));
+        EXPECT_EQ(Paid(place), 900);
+        EXPECT_EQ(place.unlockable->requirements[0].Spent, 900);
+        EXPECT_EQ(Notes(), notes - c.notesPaid);
+        EXPECT_EQ(GameEconomy::PlayerMoney(), c.balance - c.notesPaid * c.noteValue);
+        unlocks = 0;
+    }
+}
+
+// Money in the wallet that no note stands for cannot be paid: when the stack runs out the run
+// ends with what the notes paid and lets the player go.
+TEST_F(UnlockTriggerTest, AStackThatRunsOutEndsTheRunWithWhatItsNotesPaid) {
+    Place& place = LoadPoint({Ask(RequirementType::Money, 900)}, 16, 905);
+    ASSERT_EQ(Notes(), 56);
+    standing->StepOn(*place.point);
+    Frames(180);
+    EXPECT_EQ(Notes(), 0);
+    EXPECT_EQ(Paid(place), 896);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 9);
+    EXPECT_FALSE(PlayerTriggered()) << "the run has ended";
 }
 
 }  // namespace

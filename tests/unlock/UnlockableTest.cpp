@@ -75,8 +75,11 @@ TEST_F(UnlockableTest, MoneyThenPetrolOpensOnlyOnceBothArePaid) {
     EXPECT_EQ(throws, 1);
     EXPECT_EQ(unlocks, 0);
     EXPECT_TRUE(place.fieldTrigger->activeSelf());
-    EXPECT_TRUE(place.moneyCanvas->activeSelf());
-    EXPECT_FALSE(place.petrolCanvas->activeSelf());
+    // The display moves on to what is still owed: the petrol.
+    EXPECT_EQ(place.unlockable->currentRequirement, &place.unlockable->requirements[1]);
+    EXPECT_FALSE(place.moneyCanvas->activeSelf());
+    EXPECT_TRUE(place.petrolCanvas->activeSelf());
+    EXPECT_EQ(place.labels[1]->text, "0/10");
 
     EXPECT_FALSE(place.unlockable->Spend(RequirementType::Petrol, 3));
     EXPECT_EQ(place.labels[1]->text, "3/10");

@@ -48,11 +48,9 @@ LevelData MapWithFields(int fields) {
     for (int copy = 0; static_cast<int>(originals.size()) + copy < fields; ++copy) {
         LevelData::Ground ground = originals[static_cast<size_t>(copy) % originals.size()];
         ground.name = "CopiedField" + std::to_string(copy);
-        ground.position = {(static_cast<float>(copy % kCopiesPerRow) - kCopiesPerRow / 2.0f) *
-                               kCopySpacingX,
-                           0.0f,
-                           kFirstCopyRowZ - static_cast<float>(copy / kCopiesPerRow) *
-                                                kCopySpacingZ};
+        ground.position = {
+            (static_cast<float>(copy % kCopiesPerRow) - kCopiesPerRow / 2.0f) * kCopySpacingX, 0.0f,
+            kFirstCopyRowZ - static_cast<float>(copy / kCopiesPerRow) * kCopySpacingZ};
         level.grounds.push_back(std::move(ground));
     }
     return level;
@@ -123,8 +121,7 @@ void BM_FrameWithOpenFields(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["fieldNotes"] = static_cast<double>(level.notesOnFields());
     state.counters["objects"] = static_cast<double>(level.world().objectCount());
 }

@@ -124,6 +124,8 @@ void BM_FrameWithOpenFields(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["fieldNotes"] = static_cast<double>(level.notesOnFields());
     state.counters["objects"] = static_cast<double>(level.world().objectCount());
+    state.counters["updaters"] =
+        static_cast<double>(level.world().hookListSize(engine::Hook::Update));
 }
 BENCHMARK(BM_FrameWithOpenFields)
     ->Arg(10)

@@ -53,10 +53,10 @@ protected:
     // components started running. Most components override few of them, so the world keeps a
     // list per hook, and the defaults here tell it which types leave a hook alone: the first
     // time a default runs, it takes its component off that hook's list and marks the
-    // component's type (components of one exact type share their overrides), so later
-    // components of the type never join it. One wasted call per type and hook is the whole
-    // cost; nothing else (comparing member pointers, registering types) is needed. An override
-    // must therefore never call these defaults: it would stop its own hook.
+    // component's exact type, so components of the type that start running later never join
+    // it. The cost is at most one empty call per component and hook, and no registration of
+    // types (C++ has no portable way to ask whether a class overrides a virtual function).
+    // An override must therefore never call these defaults: it would stop its own hook.
     //
     // Every frame while enabled and active. No OnUpdate before OnStart.
     virtual void OnUpdate();

@@ -142,9 +142,9 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
     // Components by exact type, in creation order; removals leave holes until the frame ends
-    // so that unloading a big scene stays linear.
-    // The bucket also learns which hooks the type keeps as defaults (see Component); its
-    // components point at that set, which stays put as the map grows.
+    // so that unloading a big scene stays linear. A bucket also holds the hooks its type keeps
+    // as defaults (see Component); its components point at that set, which stays put as the
+    // map grows.
     struct TypeBucket {
         std::vector<Component*> items;
         size_t holes = 0;

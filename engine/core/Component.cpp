@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Component::Component() = default;
+Component::Component() {
+    hookSlots_.fill(-1);
+}
 Component::~Component() = default;
 
 Transform& Component::transform() const {
@@ -52,7 +54,7 @@ void Component::Activate() {
     }
     enableCalled_ = true;
     World& world = owner_->world();
-    world.AddRunning(*this);
+    world.hooks_.Add(*this);
     if (!started_ && !startQueued_) {
         world.QueueStart(*this);
     }
@@ -64,8 +66,32 @@ void Component::Deactivate() {
         return;
     }
     enableCalled_ = false;
-    owner_->world().RemoveRunning(*this);
+    owner_->world().hooks_.Remove(*this);
     OnDisable();
+}
+
+// A default hook: this component's type does not override it.
+void Component::LeftAsDefault(Hook hook) {
+    owner_->world().hooks_.LeftAsDefault(*this, hook);
+}
+
+void Component::OnUpdate() {
+    LeftAsDefault(Hook::Update);
+}
+void Component::OnPhysicsStep() {
+    LeftAsDefault(Hook::PhysicsStep);
+}
+void Component::OnLateUpdate() {
+    LeftAsDefault(Hook::LateUpdate);
+}
+void Component::OnQuit() {
+    LeftAsDefault(Hook::Quit);
+}
+void Component::OnFocus(bool /*hasFocus*/) {
+    LeftAsDefault(Hook::Focus);
+}
+void Component::OnPause(bool /*paused*/) {
+    LeftAsDefault(Hook::Pause);
 }
 
 void Component::Start() {

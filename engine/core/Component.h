@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "engine/core/HookLists.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -46,17 +48,28 @@ protected:
     virtual void OnDisable() {}
     // Once, before the first OnUpdate: every component of the scene has been created.
     virtual void OnStart() {}
+
+    // The hooks below are called on every running component in turn, in the order the
+    // components started running. Most components override few of them, so the world keeps a
+    // list per hook, and the defaults here tell it which types leave a hook alone: the first
+    // time a default runs, it takes its component off that hook's list and marks the
+    // component's exact type, so components of the type that start running later never join
+    // it. The cost is at most one empty call per component and hook, and no registration of
+    // types (C++ has no portable way to ask whether a class overrides a virtual function).
+    // An override must therefore never call these defaults: it would stop its own hook.
+    //
     // Every frame while enabled and active. No OnUpdate before OnStart.
-    virtual void OnUpdate() {}
+    virtual void OnUpdate();
     // Every physics step (fixedDeltaTime of game time) while enabled and active.
-    virtual void OnPhysicsStep() {}
+    virtual void OnPhysicsStep();
     // Every frame after all OnUpdate calls, routines and tweens.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate();
+    virtual void OnQuit();
+    virtual void OnFocus(bool hasFocus);
+    virtual void OnPause(bool paused);
+
     // When the component or its object is destroyed (only if OnCreate ran).
     virtual void OnDestroy() {}
-    virtual void OnQuit() {}
-    virtual void OnFocus(bool /*hasFocus*/) {}
-    virtual void OnPause(bool /*paused*/) {}
 
 public:
     // Trigger contacts between a collider of this object and another one. A contact whose
@@ -69,12 +82,14 @@ private:
     friend class SceneObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class HookLists;
 
     void Create();
     void Activate();
     void Deactivate();
     void Start();
     [[nodiscard]] bool CanRun() const;
+    void LeftAsDefault(Hook hook);
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -85,8 +100,9 @@ private:
     bool destroyed_ = false;
     bool pendingBuild_ = false;
     int routineCount_ = 0;
-    int updateSlot_ = -1;
+    std::array<int, kHookCount> hookSlots_;  // places on the world's hook lists, or -1
     size_t typeSlot_ = 0;
+    HookSet* typeDefaults_ = nullptr;  // the hooks its type keeps as defaults, kept by the world
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -23,7 +24,11 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (watcher_) {
+        watcher_->Unlist(*this);  // a list must never reach a freed transform
+    }
+}
 
 void Transform::MarkDirty() {
     if (dirty_) {
@@ -31,6 +36,9 @@ void Transform::MarkDirty() {
     }
     dirty_ = true;
     ++changeCount_;
+    if (watcher_) {
+        watcher_->Moved(*this);
+    }
     for (Transform* child : children_) {
         child->MarkDirty();
     }

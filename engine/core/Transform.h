@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class MovedTransforms;
 class SceneObject;
 
 enum class Space { World, Self };
@@ -59,7 +60,8 @@ public:
     // Goes up whenever the world placement may have changed: a move, turn or scale of this
     // transform or of an ancestor, or a new parent. A reader that notes the count and then
     // reads the world matrix (localToWorldMatrix, position, TransformPoint) sees a different
-    // count after any later change.
+    // count after any later change. A transform watched by a MovedTransforms list joins it
+    // whenever the count goes up.
     [[nodiscard]] uint32_t changeCount() const { return changeCount_; }
     [[nodiscard]] glm::mat4 worldToLocalMatrix() const;
     [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
@@ -90,6 +92,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class MovedTransforms;
     void MarkDirty();
     [[nodiscard]] std::vector<Transform*>& Siblings() const;
 
@@ -102,6 +105,9 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
     uint32_t changeCount_ = 0;
+    MovedTransforms* watcher_ = nullptr;
+    int watchCount_ = 0;
+    int movedSlot_ = -1;  // place on the watcher's list, or -1
 };
 
 }  // namespace engine

@@ -124,9 +124,10 @@ bool World::Findable(const Component& c) {
 }
 
 void World::Register(Component& component) {
-    auto& items = byType_[typeid(component)].items;
-    component.typeSlot_ = items.size();
-    items.push_back(&component);
+    TypeBucket& bucket = byType_[typeid(component)];
+    component.typeSlot_ = bucket.items.size();
+    component.typeDefaults_ = &bucket.defaults;
+    bucket.items.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
@@ -157,30 +158,6 @@ void World::CompactTypes() {
     typeHoles_ = false;
 }
 
-void World::AddRunning(Component& component) {
-    component.updateSlot_ = static_cast<int>(running_.size());
-    running_.push_back(&component);
-}
-
-void World::RemoveRunning(Component& component) {
-    if (component.updateSlot_ >= 0) {
-        running_[static_cast<size_t>(component.updateSlot_)] = nullptr;
-        component.updateSlot_ = -1;
-        runningHasHoles_ = true;
-    }
-}
-
-void World::CompactRunning() {
-    if (!runningHasHoles_) {
-        return;
-    }
-    std::erase(running_, nullptr);
-    for (size_t i = 0; i < running_.size(); ++i) {
-        running_[i]->updateSlot_ = static_cast<int>(i);
-    }
-    runningHasHoles_ = false;
-}
-
 void World::QueueStart(Component& component) {
     component.startQueued_ = true;
     startQueue_.emplace_back(component);
@@ -194,18 +171,6 @@ void World::RunStarts() {
         }
     }
     startQueue_.clear();
-}
-
-template <class Hook>
-void World::ForEachRunning(Hook hook) {
-    // Components enabled during the pass join from the next frame.
-    const size_t count = running_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = running_[i];
-        if (c && c->started_) {
-            hook(*c);
-        }
-    }
 }
 
 void World::ForEachSystem(void (WorldSystem::*hook)(World&)) {
@@ -223,7 +188,7 @@ void World::RunPhysicsSteps() {
     while (physicsAccumulator_ >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0.0f) {
         physicsAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
-        ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
+        hooks_.ForEach(Hook::PhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
         ForEachSystem(&WorldSystem::OnPhysicsStep);
     }
     clock_.inPhysicsStep = false;
@@ -241,24 +206,24 @@ void World::Step(float realDeltaSeconds) {
     scenes_->Update();
     RunStarts();
     RunPhysicsSteps();
-    ForEachRunning([](Component& comp) { comp.OnUpdate(); });
+    hooks_.ForEach(Hook::Update, [](Component& comp) { comp.OnUpdate(); });
     ForEachSystem(&WorldSystem::OnUpdate);
     routines_.Update(c.frameCount, c.time, c.unscaledTime);
     ForEachSystem(&WorldSystem::OnAnimate);
-    ForEachRunning([](Component& comp) { comp.OnLateUpdate(); });
+    hooks_.ForEach(Hook::LateUpdate, [](Component& comp) { comp.OnLateUpdate(); });
     ForEachSystem(&WorldSystem::OnLateUpdate);
     ForEachSystem(&WorldSystem::OnRender);
     FlushDestroys();
-    CompactRunning();
+    hooks_.Compact();
     ForEachSystem(&WorldSystem::OnEndOfFrame);
 }
 
 void World::SendFocus(bool hasFocus) {
-    ForEachRunning([hasFocus](Component& c) { c.OnFocus(hasFocus); });
+    hooks_.ForEach(Hook::Focus, [hasFocus](Component& c) { c.OnFocus(hasFocus); });
 }
 
 void World::SendPause(bool paused) {
-    ForEachRunning([paused](Component& c) { c.OnPause(paused); });
+    hooks_.ForEach(Hook::Pause, [paused](Component& c) { c.OnPause(paused); });
 }
 
 void World::Quit() {
@@ -266,7 +231,7 @@ void World::Quit() {
         return;
     }
     quitRequested_ = true;
-    ForEachRunning([](Component& c) { c.OnQuit(); });
+    hooks_.ForEach(Hook::Quit, [](Component& c) { c.OnQuit(); });
 }
 
 void World::FlushDestroys() {

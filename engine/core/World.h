@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/HookLists.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -109,6 +110,8 @@ public:
     void Quit();
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
     [[nodiscard]] size_t objectCount() const { return objectCount_; }
+    // The running components whose type may override the hook (see Component).
+    [[nodiscard]] size_t hookListSize(Hook hook) const { return hooks_.size(hook); }
 
     // While a build is open, new components wait; EndBuild creates them in order.
     void BeginBuild();
@@ -122,15 +125,10 @@ private:
     [[nodiscard]] static bool Findable(const Component& c);
     void Register(Component& component);
     void Unregister(Component& component);
-    void AddRunning(Component& component);
-    void RemoveRunning(Component& component);
     void QueueStart(Component& component);
     void RunStarts();
     void RunPhysicsSteps();
-    template <class Hook>
-    void ForEachRunning(Hook hook);
     void ForEachSystem(void (WorldSystem::*hook)(World&));
-    void CompactRunning();
     void CompactTypes();
     void FlushDestroys();
     void DestroyNow(SceneObject& object);
@@ -144,15 +142,17 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
     // Components by exact type, in creation order; removals leave holes until the frame ends
-    // so that unloading a big scene stays linear.
+    // so that unloading a big scene stays linear. A bucket also holds the hooks its type keeps
+    // as defaults (see Component); its components point at that set, which stays put as the
+    // map grows.
     struct TypeBucket {
         std::vector<Component*> items;
         size_t holes = 0;
+        HookSet defaults = 0;
     };
     std::unordered_map<std::type_index, TypeBucket> byType_;
     bool typeHoles_ = false;
-    std::vector<Component*> running_;  // enabled on active objects; holes until compaction
-    bool runningHasHoles_ = false;
+    HookLists hooks_;  // the running components (enabled on active objects) by hook
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -30,6 +31,12 @@ const void* MoverOf(const ColliderRecord& record) {
 
 }  // namespace
 
+ColliderRegistry::~ColliderRegistry() {
+    for (const ColliderRecord& record : records_) {
+        moved_.Unwatch(record.collider->transform());
+    }
+}
+
 void ColliderRegistry::Add(Collider& collider) {
     assert(collider.slot_ < 0);
     collider.slot_ = static_cast<int>(records_.size());
@@ -38,12 +45,17 @@ void ColliderRegistry::Add(Collider& collider) {
     record.transform = &collider.transform();
     record.controller = dynamic_cast<CharacterController*>(&collider);
     record.order = collider.creationOrder();
+    moved_.Watch(collider.transform());
     Refresh(record);
 }
 
 void ColliderRegistry::Remove(Collider& collider) {
     assert(collider.slot_ >= 0);
     const auto slot = static_cast<size_t>(collider.slot_);
+    moved_.Unwatch(collider.transform());
+    if (records_[slot].moving) {
+        std::erase(movers_, &collider);
+    }
     tree_.DestroyProxy(records_[slot].proxy);
     if (slot + 1 != records_.size()) {
         records_[slot] = std::move(records_.back());
@@ -59,14 +71,23 @@ ColliderRecord& ColliderRegistry::record(const Collider& collider) {
 }
 
 void ColliderRegistry::Sync() {
+    moved_.Drain([this](const Transform& transform) { RefreshCollidersOn(transform); });
     moving_.clear();
-    for (size_t i = 0; i < records_.size(); ++i) {
-        ColliderRecord& record = records_[i];
-        if (record.transform->changeCount() != record.seenChange) {
-            Refresh(record);
+    for (const Collider* mover : movers_) {
+        if (DetectsCollisions(record(*mover))) {
+            moving_.push_back(mover->slot_);
         }
-        if (record.moving && DetectsCollisions(record)) {
-            moving_.push_back(static_cast<int>(i));
+    }
+}
+
+void ColliderRegistry::RefreshCollidersOn(const Transform& transform) {
+    for (const auto& component : transform.sceneObject().components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (collider && collider->slot_ >= 0) {
+            ColliderRecord& r = record(*collider);
+            if (r.transform->changeCount() != r.seenChange) {
+                Refresh(r);
+            }
         }
     }
 }
@@ -87,7 +108,15 @@ void ColliderRegistry::Refresh(ColliderRecord& record) {
 
 void ColliderRegistry::Reattach(ColliderRecord& record) {
     record.body = record.collider->attachedBody();
-    record.moving = record.body != nullptr || record.controller != nullptr;
+    const bool moving = record.body != nullptr || record.controller != nullptr;
+    if (moving != record.moving) {
+        record.moving = moving;
+        if (moving) {
+            movers_.push_back(record.collider);
+        } else {
+            std::erase(movers_, record.collider);
+        }
+    }
 }
 
 void ColliderRegistry::Query(const b2AABB& box, std::vector<ColliderRecord*>& found) {

@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/MovedTransforms.h"
 #include "engine/physics/PlaneShape.h"
 
 namespace engine {
@@ -31,12 +32,17 @@ struct ColliderRecord {
 // fattened bounds. Engine-internal.
 class ColliderRegistry {
 public:
+    ColliderRegistry() = default;
+    ~ColliderRegistry();
+    ColliderRegistry(const ColliderRegistry&) = delete;
+    ColliderRegistry& operator=(const ColliderRegistry&) = delete;
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     // Reads the collider's shape and place again.
     void Refresh(ColliderRecord& record);
     // Looks up the collider's attached body again.
-    static void Reattach(ColliderRecord& record);
+    void Reattach(ColliderRecord& record);
     template <class Visit>
     void ForEachAttachedTo(const PhysicsBody& body, Visit visit) {
         for (ColliderRecord& record : records_) {
@@ -46,7 +52,8 @@ public:
         }
     }
 
-    // Refreshes the records whose transforms changed and lists the moving colliders.
+    // Refreshes the records whose transforms changed and lists the moving colliders. Only the
+    // transforms that moved since the last sync are looked at, so still colliders cost nothing.
     void Sync();
     // Moving colliders that take part, as of the last Sync (record indexes).
     [[nodiscard]] const std::vector<int>& moving() const { return moving_; }
@@ -64,7 +71,11 @@ public:
     [[nodiscard]] static bool SameMover(const ColliderRecord& a, const ColliderRecord& b);
 
 private:
+    void RefreshCollidersOn(const Transform& transform);
+
     std::vector<ColliderRecord> records_;
+    MovedTransforms moved_;          // the transforms of the records
+    std::vector<Collider*> movers_;  // the records that have a body or are a controller
     std::vector<int> moving_;
     b2DynamicTree tree_;
 };

@@ -84,7 +84,7 @@ void PhysicsWorld::ReattachTree(const SceneObject& object) {
     for (const auto& component : object.components()) {
         const auto* collider = dynamic_cast<const Collider*>(component.get());
         if (collider && collider->slot_ >= 0) {
-            ColliderRegistry::Reattach(registry_->record(*collider));
+            registry_->Reattach(registry_->record(*collider));
         }
     }
     for (const Transform* child : object.transform().children()) {
@@ -95,7 +95,7 @@ void PhysicsWorld::ReattachTree(const SceneObject& object) {
 void PhysicsWorld::BodyRemoved(const PhysicsBody& body) {
     registry_->ForEachAttachedTo(body, [&](ColliderRecord& record) {
         EndContactsOf(*record.collider);
-        ColliderRegistry::Reattach(record);  // to a body further up, if there is one
+        registry_->Reattach(record);  // to a body further up, if there is one
     });
 }
 

@@ -97,6 +97,32 @@ TEST_F(Contacts, ANoteThatMovesOrChangesIsSeenWhereItIsNow) {
     EXPECT_EQ(Step(), Ends("note"));
 }
 
+// Only the transforms that moved are read each step: moves that reach a note through its
+// parent, or while it is switched off, must still place it.
+TEST_F(Contacts, ANoteMovedThroughItsParentOrWhileOffIsSeenWhereItIsNow) {
+    SceneObject& tray = world.CreateObject("tray");
+    SceneObject& note = Note("note", {100, 0, 0});
+    note.transform().SetParent(&tray.transform());
+    SceneObject& spare = Note("spare", {100, 0, 5});
+    MakeCharacter("player");
+    EXPECT_EQ(Step(), Log{});
+    tray.transform().SetPosition({-100, 0, 0});
+    EXPECT_EQ(Step(), Starts("note"));
+    tray.transform().SetPosition({-99, 0, 0});
+    EXPECT_EQ(Step(), Ends("note"));
+    Get<BoxCollider>(spare).SetEnabled(false);
+    spare.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(Step(), Log{});
+    Get<BoxCollider>(spare).SetEnabled(true);
+    EXPECT_EQ(Step(), Starts("spare"));
+    // Moved, then destroyed at the end of the frame.
+    spare.transform().SetPosition({0, 0, 0.1f});
+    world.Destroy(spare);
+    EXPECT_EQ(Step(), Stays("spare"));
+    EXPECT_EQ(Step(), Log{});
+    EXPECT_EQ(physics().colliderCount(), 2u);
+}
+
 TEST_F(Contacts, ATurnedNoteCoversWhatItsLengthReaches) {
     SceneObject& note = Note("note");
     // The note is 0.3 wide and 0.6 long; the volume reaches 0.25 either side.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,12 +24,18 @@ class PlayerMoney;
 // `stackStartPoint`: a layer fills to the right, layers grow upward, and a full column of
 // layers starts a new block behind. For the player the stack and the wallet are two views of
 // the same money: each note stands for `moneyValue` units.
+//
+// At most `maxShownNotes` notes are drawn; the stack counts the rest without making objects
+// for them, so a stored balance of any size starts at once. Counted notes leave first: each
+// one a fresh note from the top of the column, so a payment shows the same flights either way.
 class StackMoney : public engine::Component {
 public:
     // Flies `obj` onto the top of the stack. Nothing when obj is null.
     void Push(engine::Transform* obj);
     // Takes the top note off (its tweens stopped, detached); nullptr when empty.
     engine::Transform* Pop();
+    // Takes `count` notes off, counted ones first, and returns the drawn ones to the pool.
+    void RemoveNotes(int32_t count);
     // The top note, or nullptr when empty.
     [[nodiscard]] engine::Transform* LastObj() const;
     // Returns value div moneyValue notes to the pool. The caller takes the money itself.
@@ -39,9 +46,11 @@ public:
     // Pays a reward of `count` money into the wallet and shows it on the stack; the capacity
     // does not limit it.
     void CreateInstantReward(int32_t count);
-    // `count` more notes; the wallet is not touched.
+    // `count` more notes, drawn while the column has room and counted beyond it; the wallet
+    // is not touched.
     void CreateFirstMoney(int32_t count);
-    // One note from the pool on the next grid place, at once.
+    // One note from the pool on the next grid place, at once; only counted when the column
+    // is drawn to its limit.
     void InstantSpawnObj();
     // The player's capacity: IncreaseStackSize x the stored capacity level.
     void AdjustPlayerCapacity();
@@ -57,6 +66,8 @@ public:
     [[nodiscard]] int32_t NotesFor(int32_t amount) const;
     // The stack holds at least its capacity.
     [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
+    // Notes the capacity still has room for; 0 when full.
+    [[nodiscard]] int32_t FreePlaces() const { return std::max(0, stackSize - currentObjCount); }
 
     // Scene value: the grid origin and the parent of every note. Empty means this object.
     engine::Ref<engine::Transform> stackStartPoint;
@@ -66,9 +77,13 @@ public:
     float xOffset = 0.3f;
     float yOffset = 0.2f;
     float zOffset = 0.2f;
-    // The notes, bottom first; the last one is the top of the stack.
+    // The notes drawn, bottom first; the last one is the top of the stack.
     std::vector<engine::Ref<engine::Transform>> _createdObjects;
+    // Every note of the stack, drawn or counted.
     int32_t currentObjCount = 0;
+    // Scene value: the most notes drawn, ten full blocks of the default grid. It is well past
+    // any capacity of normal play, so a stack the player filled is drawn note for note.
+    int32_t maxShownNotes = 1000;
     // Capacity in notes: computed for the player, a scene value for a helper.
     int32_t stackSize = 0;
     // "default_cap_amount"; the capacity does not use it.
@@ -89,6 +104,14 @@ protected:
 
 private:
     [[nodiscard]] engine::Transform& StartPoint() const;
+    // Notes the drawn column still has room for.
+    [[nodiscard]] int32_t ShownRoom() const;
+    // Notes counted beyond the drawn ones.
+    [[nodiscard]] int32_t CountedNotes() const;
+    // A note from the pool under the stack point, in its stack look; nullptr without a pool.
+    [[nodiscard]] engine::Transform* SpawnStackNote();
+    // A counted note handed out as a fresh one from the top of the column.
+    [[nodiscard]] engine::Transform* TakeCountedNote();
 
     engine::Ref<Player> _player;
     engine::Ref<StackMoney> _playerStackMoney;

@@ -50,7 +50,7 @@ void StackMoney::OnCreate() {
     }
     // Room for a full stack as far as it is drawn, so carrying and paying notes never grows
     // the list.
-    _createdObjects.reserve(static_cast<size_t>(std::clamp(stackSize, 0, maxShownNotes)));
+    _createdObjects.reserve(static_cast<size_t>(std::clamp(stackSize, 0, DrawnLimit())));
 }
 
 void StackMoney::OnStart() {
@@ -87,8 +87,13 @@ engine::Transform& StackMoney::StartPoint() const {
     return stackStartPoint ? *stackStartPoint : transform();
 }
 
+int32_t StackMoney::DrawnLimit() const {
+    namespace MoneyRange = Tavo::Corrin::MoneyRange;
+    return MoneyRange::Times(MoneyRange::Times(stackLimitX, stackLimitY), maxShownBlocks);
+}
+
 int32_t StackMoney::ShownRoom() const {
-    return std::max(0, maxShownNotes - static_cast<int32_t>(_createdObjects.size()));
+    return std::max(0, DrawnLimit() - static_cast<int32_t>(_createdObjects.size()));
 }
 
 int32_t StackMoney::CountedNotes() const {
@@ -114,12 +119,8 @@ void StackMoney::Push(engine::Transform* obj) {
     if (OnInsert.HasSubscribers()) {
         OnInsert.Raise();
     }
-    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
-    if (ShownRoom() == 0 && pooler) {
-        // The column is drawn to its limit: the note is counted and goes back to the pool.
-        currentObjCount = Tavo::Corrin::MoneyRange::Sum(currentObjCount, 1);
-        pooler->ReAddToMoneyPool(*obj);
-        return;
+    if (ShownRoom() == 0 && !_createdObjects.empty()) {
+        CountTopNote();
     }
     const auto n = static_cast<int32_t>(_createdObjects.size());
     _createdObjects.emplace_back(*obj);
@@ -137,7 +138,16 @@ void StackMoney::Push(engine::Transform* obj) {
     for (int i = 0; i < std::min(2, obj->childCount()); ++i) {
         ResetRot(*obj->GetChild(i));
     }
-    ++currentObjCount;
+    currentObjCount = Tavo::Corrin::MoneyRange::Sum(currentObjCount, 1);
+}
+
+void StackMoney::CountTopNote() {
+    engine::Transform* top = _createdObjects.back().get();
+    _createdObjects.pop_back();
+    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
+    if (top && pooler) {
+        pooler->ReAddToMoneyPool(*top);
+    }
 }
 
 engine::Transform* StackMoney::Pop() {

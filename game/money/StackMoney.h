@@ -25,9 +25,11 @@ class PlayerMoney;
 // layers starts a new block behind. For the player the stack and the wallet are two views of
 // the same money: each note stands for `moneyValue` units.
 //
-// At most `maxShownNotes` notes are drawn; the stack counts the rest without making objects
-// for them, so a stored balance of any size starts at once. Counted notes leave first: each
-// one a fresh note from the top of the column, so a payment shows the same flights either way.
+// At most `maxShownBlocks` blocks of notes are drawn; the stack counts the rest without making
+// objects for them, so a stored balance of any size starts at once. A note collected onto a
+// column drawn to its limit takes the top note's place, and the top note is counted instead.
+// Counted notes leave first, each one a fresh note from the top of the column, so a payment
+// shows the same flights either way.
 class StackMoney : public engine::Component {
 public:
     // Flies `obj` onto the top of the stack. Nothing when obj is null.
@@ -64,6 +66,8 @@ public:
     // How many whole notes `amount` money makes at this stack's note value; 0 while the stack
     // has no note value.
     [[nodiscard]] int32_t NotesFor(int32_t amount) const;
+    // The most notes drawn: maxShownBlocks full blocks of the grid.
+    [[nodiscard]] int32_t DrawnLimit() const;
     // The stack holds at least its capacity.
     [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
     // Notes the capacity still has room for; 0 when full.
@@ -81,9 +85,9 @@ public:
     std::vector<engine::Ref<engine::Transform>> _createdObjects;
     // Every note of the stack, drawn or counted.
     int32_t currentObjCount = 0;
-    // Scene value: the most notes drawn, ten full blocks of the default grid. It is well past
-    // any capacity of normal play, so a stack the player filled is drawn note for note.
-    int32_t maxShownNotes = 1000;
+    // Scene value: how many blocks deep the column is drawn at most. Ten blocks make it about
+    // as deep as it is high; the player's 2 x 10 grid then draws 200 notes.
+    int32_t maxShownBlocks = 10;
     // Capacity in notes: computed for the player, a scene value for a helper.
     int32_t stackSize = 0;
     // "default_cap_amount"; the capacity does not use it.
@@ -110,6 +114,8 @@ private:
     [[nodiscard]] int32_t CountedNotes() const;
     // A note from the pool under the stack point, in its stack look; nullptr without a pool.
     [[nodiscard]] engine::Transform* SpawnStackNote();
+    // The top drawn note goes back to the pool and stays in the stack as a counted one.
+    void CountTopNote();
     // A counted note handed out as a fresh one from the top of the column.
     [[nodiscard]] engine::Transform* TakeCountedNote();
 

@@ -191,7 +191,7 @@ constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
 
 // However much moves onto the stack, it draws no more than its column and counts the rest.
 void ExpectColumnDrawnToItsLimit(const Main::Scripts::StackMoney& stack) {
-    EXPECT_EQ(static_cast<int32_t>(stack._createdObjects.size()), stack.maxShownNotes);
+    EXPECT_EQ(static_cast<int32_t>(stack._createdObjects.size()), stack.DrawnLimit());
 }
 
 TEST(BankTest, AHugeCapacityWithdrawsABigBalanceOntoABoundedStack) {

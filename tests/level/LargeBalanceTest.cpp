@@ -38,15 +38,15 @@ constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(run.stack()._createdObjects.size());
 }
 
-// The scene's objects with the stack drawn to its limit, 1000 notes: a larger stack must cost
-// no more.
+// The scene's objects with the stack drawn to its limit, ten blocks of 2 x 10 notes: a larger
+// stack must cost no more.
 [[nodiscard]] size_t ObjectsWithAFullyDrawnColumn() {
-    constexpr int32_t kDrawnLimit = 1000;
+    constexpr int32_t kDrawnLimit = 200;
     test::LevelRun full;
     engine::Prefs::SetInt("PlayerMoney",
                           kDrawnLimit * Main::Scripts::MoneyValueAdjuster::moneyValue());
     full.Load();
-    EXPECT_EQ(full.stack().maxShownNotes, kDrawnLimit);
+    EXPECT_EQ(full.stack().DrawnLimit(), kDrawnLimit);
     EXPECT_EQ(DrawnNotes(full), kDrawnLimit);
     return full.world().objectCount();
 }
@@ -54,7 +54,7 @@ constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
 // Every note of the run's stack is worth the level's note value and the wallet holds them.
 void ExpectStackShowsTheWallet(const test::LevelRun& run) {
     EXPECT_EQ(run.stack().currentObjCount, test::LevelRun::wallet() / run.stack().moneyValue);
-    EXPECT_EQ(DrawnNotes(run), run.stack().maxShownNotes);
+    EXPECT_EQ(DrawnNotes(run), run.stack().DrawnLimit());
     EXPECT_EQ(CounterText(), fmt::format("${}", test::LevelRun::wallet()));
 }
 

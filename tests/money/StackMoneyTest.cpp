@@ -36,6 +36,15 @@ protected:
         Frames(1);
     }
     [[nodiscard]] engine::Transform& Note(size_t n) const { return *Stack()._createdObjects[n]; }
+    [[nodiscard]] int32_t Drawn() const {
+        return static_cast<int32_t>(Stack()._createdObjects.size());
+    }
+    // A column one note wide and one block deep: `notes` notes high.
+    void DrawAtMost(int32_t notes) const {
+        Stack().stackLimitX = 1;
+        Stack().stackLimitY = notes;
+        Stack().maxShownBlocks = 1;
+    }
 };
 
 TEST_F(StackMoneyTest, TheCapacityGrowsBySixtyNotesPerLevel) {
@@ -214,15 +223,16 @@ constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
 TEST_F(StackMoneyTest, TheLargestBalanceDrawsAColumnOfNotesAndCountsTheRest) {
     LoadWithBalance(kTop);
     EXPECT_EQ(Stack().currentObjCount, kTop / 2);
-    EXPECT_EQ(static_cast<int32_t>(Stack()._createdObjects.size()), Stack().maxShownNotes);
+    EXPECT_EQ(Stack().DrawnLimit(), 200) << "ten blocks of the player's 2 x 10 grid";
+    EXPECT_EQ(Drawn(), Stack().DrawnLimit());
     EXPECT_EQ(Wallet(), kTop) << "the wallet stays exact";
-    EXPECT_LT(world.objectCount(), static_cast<size_t>(2 * Stack().maxShownNotes) * 4)
+    EXPECT_LT(world.objectCount(), static_cast<size_t>(Stack().DrawnLimit()) * 5)
         << "a few objects per drawn note, none for a counted one";
 }
 
 TEST_F(StackMoneyTest, CountedNotesLeaveFirstAsFreshNotesFromTheTopOfTheColumn) {
     LoadWithBalance(0);
-    Stack().maxShownNotes = 3;
+    DrawAtMost(3);
     Stack().CreateFirstMoney(5);
     ASSERT_EQ(Stack()._createdObjects.size(), 3u);
     engine::Transform* top = Stack().LastObj();
@@ -243,27 +253,33 @@ TEST_F(StackMoneyTest, CountedNotesLeaveFirstAsFreshNotesFromTheTopOfTheColumn) 
 
 TEST_F(StackMoneyTest, SpendingTakesCountedNotesByTheirNumber) {
     LoadWithBalance(kTop);
-    Stack().SpendMoneyFromStack(2 * (kTop / 2 - 1500));
-    EXPECT_EQ(Stack().currentObjCount, 1500);
-    EXPECT_EQ(Stack()._createdObjects.size(), 1000u);
-    Stack().SpendMoneyFromStack(2 * 1200);
-    EXPECT_EQ(Stack().currentObjCount, 300);
-    EXPECT_EQ(Stack()._createdObjects.size(), 300u);
+    Stack().SpendMoneyFromStack(2 * (kTop / 2 - 250));
+    EXPECT_EQ(Stack().currentObjCount, 250);
+    EXPECT_EQ(Drawn(), 200);
+    Stack().SpendMoneyFromStack(2 * 120);
+    EXPECT_EQ(Stack().currentObjCount, 130);
+    EXPECT_EQ(Drawn(), 130);
 }
 
-TEST_F(StackMoneyTest, ANoteCollectedOntoAFullyDrawnColumnIsCountedAndGoesBackToThePool) {
+TEST_F(StackMoneyTest, ANoteCollectedOntoAFullyDrawnColumnTakesTheTopPlace) {
     LoadWithBalance(0);
     Stack().stackSize = 10;
-    Stack().maxShownNotes = 2;
+    DrawAtMost(2);
     Stack().CreateFirstMoney(2);
+    engine::Transform& oldTop = Note(1);
     int inserts = 0;
     auto subscription = Stack().OnInsert.Subscribe([&inserts] { ++inserts; });
     engine::SceneObject* note = Pooler().SpawnFromPoolMoney();
+    note->transform().SetPosition({3.0f, 0.0f, 2.0f});
     Stack().Push(&note->transform());
     EXPECT_EQ(inserts, 1);
     EXPECT_EQ(Stack().currentObjCount, 3);
-    EXPECT_EQ(Stack()._createdObjects.size(), 2u);
-    EXPECT_FALSE(note->activeSelf()) << "back in the pool";
+    EXPECT_EQ(Drawn(), 2);
+    EXPECT_EQ(Stack().LastObj(), &note->transform());
+    EXPECT_FALSE(oldTop.sceneObject().activeSelf()) << "the old top is counted, back in the pool";
+    Frames(15);
+    EXPECT_TRUE(Near(note->transform().localPosition(), Stack().GridPosition(1)))
+        << "the note flies to the top place";
 }
 
 TEST_F(StackMoneyTest, AHugeStoredCapacityLevelIsHeldInRangeAndFillsOnlyTheColumn) {
@@ -272,7 +288,7 @@ TEST_F(StackMoneyTest, AHugeStoredCapacityLevelIsHeldInRangeAndFillsOnlyTheColum
     ASSERT_EQ(Stack().stackSize, 1'200'000'000);
     EXPECT_EQ(Stack().CreateInstant(kTop), 0) << "room for 2.4 billion money units";
     EXPECT_EQ(Stack().currentObjCount, kTop / 2 + 1);
-    EXPECT_EQ(Stack()._createdObjects.size(), 1000u);
+    EXPECT_EQ(Drawn(), Stack().DrawnLimit());
     EXPECT_EQ(Wallet(), kTop);
 
     engine::Prefs::SetInt("CapacityLevel", kTop);

@@ -34,7 +34,8 @@ class StackMoney : public engine::Component {
 public:
     // Flies `obj` onto the top of the stack. Nothing when obj is null.
     void Push(engine::Transform* obj);
-    // Takes the top note off (its tweens stopped, detached); nullptr when empty.
+    // Takes the top note off (its tweens stopped, detached), a counted one first as a fresh
+    // note; nullptr when empty.
     engine::Transform* Pop();
     // Takes `count` notes off, counted ones first, and returns the drawn ones to the pool.
     void RemoveNotes(int32_t count);

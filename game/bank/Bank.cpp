@@ -1,12 +1,12 @@
 #include "game/bank/Bank.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/bank/BankUI.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/utils/ExtensionFunctions.h"
 #include "game/framework/utils/Helper.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/levels/UIManager.h"
 #include "game/money/StackMoney.h"
 #include "game/player/Player.h"
@@ -63,10 +63,8 @@ void Bank::OnDisable() {
 }
 
 void Bank::Deposit(int32_t money) {
-    // Summed wide and held at the top, so a long game of helper deposits cannot wrap round.
-    const int64_t sum = static_cast<int64_t>(moneyCount) + money;
-    SaveBalance(
-        static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max())));
+    // Held at the top, so a long game of helper deposits cannot wrap round.
+    SaveBalance(Tavo::Corrin::MoneyRange::Sum(moneyCount, money));
     OnUpdatedText.Raise();
 }
 

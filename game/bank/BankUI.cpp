@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/bank/Bank.h"
 #include "game/framework/utils/ExtensionFunctions.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/levels/UIManager.h"
 #include "game/money/StackMoney.h"
 #include "game/player/Player.h"
@@ -16,6 +17,7 @@ namespace Main::Scripts {
 namespace {
 
 using Tavo::Corrin::ExtensionFunctions;
+namespace MoneyRange = Tavo::Corrin::MoneyRange;
 
 constexpr int32_t kUnitsPerNote = 2;
 constexpr float kShakeDegrees = 10.0f;
@@ -125,7 +127,7 @@ void BankUI::UpdateTexts() {
     const int32_t balance = Bank::moneyCount;
     const StackMoney* stack = PlayerStack();
     const int32_t stackSize = stack ? stack->stackSize : 0;
-    const int32_t room = stack ? (stackSize - stack->currentObjCount) * kUnitsPerNote : 0;
+    const int32_t room = stack ? MoneyRange::Times(stack->FreePlaces(), kUnitsPerNote) : 0;
 
     if (balance != 0) {
         if (room <= 0) {
@@ -152,9 +154,10 @@ void BankUI::UpdateTexts() {
         totalMoney->text = balanceText;
     }
     if (capacityText) {
-        capacityText->text = _yourCapacityString +
-                             ExtensionFunctions::FormatMoney(stackSize * kUnitsPerNote) +
-                             _maxString;
+        capacityText->text =
+            _yourCapacityString +
+            ExtensionFunctions::FormatMoney(MoneyRange::Times(stackSize, kUnitsPerNote)) +
+            _maxString;
     }
 }
 

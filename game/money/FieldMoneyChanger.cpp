@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <numeric>
 
 #include "engine/core/SceneObject.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/money/GroundID.h"
 #include "game/money/MoneyValueAdjuster.h"
 #include "game/money/UnlockableFieldController.h"
@@ -21,11 +22,6 @@ constexpr int32_t kPriceRound = 10;
 // Multipliers arrive as floats: a product this close to a whole number is that number, so
 // float noise never adds a money unit to a price.
 constexpr double kWholeTolerance = 1e-3;
-
-[[nodiscard]] int32_t ClampToInt(double value) {
-    return static_cast<int32_t>(
-        std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
 
 [[nodiscard]] double CeilingOfProduct(double value) {
     const double nearest = std::round(value);
@@ -45,9 +41,7 @@ void FieldMoneyChanger::ChangeMoneyValues() {
     }
     grounds = saveManager->grounds;
     const int32_t doublings = std::max(0, level - 1);
-    const int32_t noteValue =
-        ClampToInt(std::round(std::pow(2.0, doublings) * MoneyValueAdjuster::BaseMoneyValue()));
-    const int32_t step = OKEK(noteValue, kPriceRound);
+    const int32_t step = OKEK(MoneyValueAdjuster::moneyValue(), kPriceRound);
     const double growth = std::pow(static_cast<double>(multiplier), doublings);
     for (const engine::Ref<GroundID>& ground : grounds) {
         if (!ground) {
@@ -60,7 +54,9 @@ void FieldMoneyChanger::ChangeMoneyValues() {
             continue;
         }
         auto& first = unlockable->requirements.front();
-        const int32_t price = ClampToInt(CeilingOfProduct(growth * first.requiredAmount));
+        // Far levels reach the top of the range and stay there: a price never falls.
+        const int32_t price =
+            Tavo::Corrin::MoneyRange::ClampReal(CeilingOfProduct(growth * first.requiredAmount));
         first.requiredAmount = Calculate(price, step);
     }
 }
@@ -69,19 +65,15 @@ int32_t FieldMoneyChanger::OKEK(int32_t n1, int32_t n2) {
     if (n1 <= 0 || n2 <= 0) {
         return std::max({n1, n2, 1});
     }
-    const int32_t stride = std::max(n1, n2);
-    int32_t sum = 0;
-    do {
-        sum += stride;
-    } while (sum % n1 != 0 || sum % n2 != 0);
-    return sum;
+    // Worked out wide: the note value of a far level times 10 is past the 32-bit range.
+    return Tavo::Corrin::MoneyRange::Clamp(std::lcm(int64_t{n1}, int64_t{n2}));
 }
 
 int32_t FieldMoneyChanger::Calculate(int32_t totalAmount, int32_t divider) {
     if (divider <= 0 || totalAmount % divider == 0) {
         return totalAmount;
     }
-    return divider * (totalAmount / divider + 1);
+    return Tavo::Corrin::MoneyRange::Clamp(int64_t{divider} * (totalAmount / divider + 1));
 }
 
 }  // namespace Main::Scripts

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/framework/save/PlayerPrefKeys.h"
+#include "game/framework/utils/MoneyRange.h"
 
 namespace Main::Scripts {
 
@@ -16,8 +16,7 @@ int32_t MoneyValueAdjuster::moneyValue() {
     // A level below 1 counts as level 1, and a value past the integer range stays at its top.
     const int32_t doublings = std::max(0, PlayerPrefKeys::CurrentLevel() - 1);
     const double value = std::round(std::pow(2.0, doublings)) * BaseMoneyValue();
-    return static_cast<int32_t>(
-        std::min(value, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    return Tavo::Corrin::MoneyRange::ClampReal(value);
 }
 
 }  // namespace Main::Scripts

@@ -12,6 +12,7 @@
 #include "game/bank/BankUI.h"
 #include "game/framework/pool/ObjectPooler.h"
 #include "game/framework/save/GameEconomy.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/levels/UIManager.h"
 #include "game/money/Money.h"
 #include "game/money/MoneyValueAdjuster.h"
@@ -47,8 +48,9 @@ void StackMoney::OnCreate() {
     if (isPlayer) {
         AdjustPlayerCapacity();
     }
-    // Room for a full stack, so carrying and paying notes never grows the list.
-    _createdObjects.reserve(static_cast<size_t>(std::max(0, stackSize)));
+    // Room for a full stack as far as it is drawn, so carrying and paying notes never grows
+    // the list.
+    _createdObjects.reserve(static_cast<size_t>(std::clamp(stackSize, 0, DrawnLimit())));
 }
 
 void StackMoney::OnStart() {
@@ -57,15 +59,12 @@ void StackMoney::OnStart() {
     }
     moneyValue = MoneyValueAdjuster::moneyValue();
     // The stored balance is the truth: the stack shows it as notes, whatever the capacity.
-    const int32_t notes = NotesFor(Tavo::Corrin::GameEconomy::PlayerMoney());
-    _createdObjects.reserve(static_cast<size_t>(notes));
-    for (int32_t i = 0; i < notes; ++i) {
-        InstantSpawnObj();
-    }
+    CreateFirstMoney(NotesFor(Tavo::Corrin::GameEconomy::PlayerMoney()));
 }
 
 void StackMoney::AdjustPlayerCapacity() {
-    stackSize = IncreaseStackSize * engine::Prefs::GetInt(kCapacityLevelKey, kDefaultCapacityLevel);
+    stackSize = Tavo::Corrin::MoneyRange::Times(
+        IncreaseStackSize, engine::Prefs::GetInt(kCapacityLevelKey, kDefaultCapacityLevel));
 }
 
 glm::vec3 StackMoney::GridPosition(int32_t n) const {
@@ -88,6 +87,31 @@ engine::Transform& StackMoney::StartPoint() const {
     return stackStartPoint ? *stackStartPoint : transform();
 }
 
+int32_t StackMoney::DrawnLimit() const {
+    namespace MoneyRange = Tavo::Corrin::MoneyRange;
+    return MoneyRange::Times(MoneyRange::Times(stackLimitX, stackLimitY), maxShownBlocks);
+}
+
+int32_t StackMoney::ShownRoom() const {
+    return std::max(0, DrawnLimit() - static_cast<int32_t>(_createdObjects.size()));
+}
+
+int32_t StackMoney::CountedNotes() const {
+    return std::max(0, currentObjCount - static_cast<int32_t>(_createdObjects.size()));
+}
+
+engine::Transform* StackMoney::SpawnStackNote() {
+    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
+    engine::SceneObject* object = pooler ? pooler->SpawnMoney(StartPoint()) : nullptr;
+    if (!object) {
+        return nullptr;
+    }
+    if (auto* money = object->GetComponent<Money>()) {
+        money->TurnIntoStackMoney();
+    }
+    return &object->transform();
+}
+
 void StackMoney::Push(engine::Transform* obj) {
     if (!obj) {
         return;
@@ -95,8 +119,11 @@ void StackMoney::Push(engine::Transform* obj) {
     if (OnInsert.HasSubscribers()) {
         OnInsert.Raise();
     }
+    if (ShownRoom() == 0 && !_createdObjects.empty()) {
+        CountTopNote();
+    }
+    const auto n = static_cast<int32_t>(_createdObjects.size());
     _createdObjects.emplace_back(*obj);
-    const int32_t n = currentObjCount;
     const glm::vec3 target = GridPosition(n);
     obj->SetParent(&StartPoint(), /*keepWorldPosition=*/true);
     const glm::vec3 start = obj->localPosition();
@@ -111,10 +138,24 @@ void StackMoney::Push(engine::Transform* obj) {
     for (int i = 0; i < std::min(2, obj->childCount()); ++i) {
         ResetRot(*obj->GetChild(i));
     }
-    ++currentObjCount;
+    currentObjCount = Tavo::Corrin::MoneyRange::Sum(currentObjCount, 1);
+}
+
+void StackMoney::CountTopNote() {
+    engine::Transform* top = _createdObjects.back().get();
+    _createdObjects.pop_back();
+    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
+    if (top && pooler) {
+        pooler->ReAddToMoneyPool(*top);
+    }
 }
 
 engine::Transform* StackMoney::Pop() {
+    if (CountedNotes() > 0) {
+        if (engine::Transform* note = TakeCountedNote()) {
+            return note;
+        }
+    }
     while (!_createdObjects.empty()) {
         engine::Transform* top = _createdObjects.back().get();
         _createdObjects.pop_back();
@@ -129,14 +170,34 @@ engine::Transform* StackMoney::Pop() {
     return nullptr;
 }
 
+engine::Transform* StackMoney::TakeCountedNote() {
+    engine::Transform* note = SpawnStackNote();
+    if (!note) {
+        return nullptr;
+    }
+    // It leaves from the top note's place, as the top note itself would.
+    const int32_t top = std::max(0, static_cast<int32_t>(_createdObjects.size()) - 1);
+    note->SetLocalPosition(GridPosition(top));
+    note->SetLocalScale(glm::vec3(1.0f));
+    note->SetParent(nullptr, /*keepWorldPosition=*/true);
+    --currentObjCount;
+    return note;
+}
+
 engine::Transform* StackMoney::LastObj() const {
     return _createdObjects.empty() ? nullptr : _createdObjects.back().get();
 }
 
 void StackMoney::SpendMoneyFromStack(int32_t value) {
+    RemoveNotes(NotesFor(value));
+}
+
+void StackMoney::RemoveNotes(int32_t count) {
+    // Counted notes have no object: they go by the number, however many they are.
+    const int32_t counted = std::clamp(count, 0, CountedNotes());
+    currentObjCount -= counted;
     auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
-    const int32_t notes = NotesFor(value);
-    for (int32_t i = 0; i < notes && currentObjCount > 0; ++i) {
+    for (int32_t i = counted; i < count && currentObjCount > 0; ++i) {
         engine::Transform* note = Pop();
         if (note && pooler) {
             pooler->ReAddToMoneyPool(*note);
@@ -145,8 +206,8 @@ void StackMoney::SpendMoneyFromStack(int32_t value) {
 }
 
 int32_t StackMoney::CreateInstant(int32_t count) {
-    const int32_t room = (stackSize - currentObjCount) * kUnitsPerInstantNote;
-    const int32_t amount = std::min(room, count);
+    const int64_t room = int64_t{FreePlaces()} * kUnitsPerInstantNote;
+    const auto amount = static_cast<int32_t>(std::min<int64_t>(room, count));
     if (amount <= 0) {
         if (auto* uiManager = Tavo::Corrin::UI::UIManager::Instance();
             uiManager && uiManager->InGameUI && uiManager->InGameUI->bankUI) {
@@ -155,10 +216,8 @@ int32_t StackMoney::CreateInstant(int32_t count) {
         Tavo::Corrin::Haptic::HapticManager::Haptic(Tavo::Corrin::Haptic::HapticType::Warning);
         return count;
     }
-    const int32_t notes = (amount + kUnitsPerInstantNote - 1) / kUnitsPerInstantNote;
-    for (int32_t i = 0; i < notes; ++i) {
-        InstantSpawnObj();
-    }
+    // Rounded up to a whole note without passing the top of the range.
+    CreateFirstMoney(amount / kUnitsPerInstantNote + (amount % kUnitsPerInstantNote != 0));
     if (_playerMoney) {
         _playerMoney->AddMoney(amount);
     }
@@ -166,9 +225,14 @@ int32_t StackMoney::CreateInstant(int32_t count) {
 }
 
 void StackMoney::CreateFirstMoney(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
+    if (count <= 0) {
+        return;
+    }
+    const int32_t drawn = std::min(count, ShownRoom());
+    for (int32_t i = 0; i < drawn; ++i) {
         InstantSpawnObj();
     }
+    currentObjCount = Tavo::Corrin::MoneyRange::Sum(currentObjCount, count - drawn);
 }
 
 void StackMoney::CreateInstantReward(int32_t count) {
@@ -176,12 +240,8 @@ void StackMoney::CreateInstantReward(int32_t count) {
     // shows what a restart would rebuild from the stored balance, and parts of a note left
     // over by several rewards add up to whole notes instead of being lost or rounded up.
     const int32_t before = Tavo::Corrin::GameEconomy::PlayerMoney();
-    const int64_t after = static_cast<int64_t>(before) + std::max(0, count);
-    const int32_t notes =
-        NotesFor(static_cast<int32_t>(std::min<int64_t>(after, INT32_MAX))) - NotesFor(before);
-    for (int32_t i = 0; i < notes; ++i) {
-        InstantSpawnObj();
-    }
+    const int32_t after = Tavo::Corrin::MoneyRange::Sum(before, std::max(0, count));
+    CreateFirstMoney(NotesFor(after) - NotesFor(before));
     if (_playerStackMoney && _playerStackMoney->IsFull() && _player) {
         _player->OpenMaxCapacity();
     }
@@ -191,17 +251,17 @@ void StackMoney::CreateInstantReward(int32_t count) {
 }
 
 void StackMoney::InstantSpawnObj() {
-    auto* pooler = Tavo::Corrin::ObjectPooler::Instance();
-    engine::SceneObject* object = pooler ? pooler->SpawnMoney(StartPoint()) : nullptr;
-    if (!object) {
+    if (ShownRoom() == 0) {
+        currentObjCount = Tavo::Corrin::MoneyRange::Sum(currentObjCount, 1);
         return;
     }
-    if (auto* money = object->GetComponent<Money>()) {
-        money->TurnIntoStackMoney();
+    engine::Transform* spawned = SpawnStackNote();
+    if (!spawned) {
+        return;
     }
-    engine::Transform& note = object->transform();
+    engine::Transform& note = *spawned;
+    const auto n = static_cast<int32_t>(_createdObjects.size());
     _createdObjects.emplace_back(note);
-    const int32_t n = currentObjCount;
     note.SetLocalPosition(GridPosition(n));
     ++currentObjCount;
     const bool evenLayer = NoteGrid::Cell(n, stackLimitY, stackLimitX).y % 2 == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,12 +24,21 @@ class PlayerMoney;
 // `stackStartPoint`: a layer fills to the right, layers grow upward, and a full column of
 // layers starts a new block behind. For the player the stack and the wallet are two views of
 // the same money: each note stands for `moneyValue` units.
+//
+// At most `maxShownBlocks` blocks of notes are drawn; the stack counts the rest without making
+// objects for them, so a stored balance of any size starts at once. A note collected onto a
+// column drawn to its limit takes the top note's place, and the top note is counted instead.
+// Counted notes leave first, each one a fresh note from the top of the column, so a payment
+// shows the same flights either way.
 class StackMoney : public engine::Component {
 public:
     // Flies `obj` onto the top of the stack. Nothing when obj is null.
     void Push(engine::Transform* obj);
-    // Takes the top note off (its tweens stopped, detached); nullptr when empty.
+    // Takes the top note off (its tweens stopped, detached), a counted one first as a fresh
+    // note; nullptr when empty.
     engine::Transform* Pop();
+    // Takes `count` notes off, counted ones first, and returns the drawn ones to the pool.
+    void RemoveNotes(int32_t count);
     // The top note, or nullptr when empty.
     [[nodiscard]] engine::Transform* LastObj() const;
     // Returns value div moneyValue notes to the pool. The caller takes the money itself.
@@ -39,9 +49,11 @@ public:
     // Pays a reward of `count` money into the wallet and shows it on the stack; the capacity
     // does not limit it.
     void CreateInstantReward(int32_t count);
-    // `count` more notes; the wallet is not touched.
+    // `count` more notes, drawn while the column has room and counted beyond it; the wallet
+    // is not touched.
     void CreateFirstMoney(int32_t count);
-    // One note from the pool on the next grid place, at once.
+    // One note from the pool on the next grid place, at once; only counted when the column
+    // is drawn to its limit.
     void InstantSpawnObj();
     // The player's capacity: IncreaseStackSize x the stored capacity level.
     void AdjustPlayerCapacity();
@@ -55,8 +67,12 @@ public:
     // How many whole notes `amount` money makes at this stack's note value; 0 while the stack
     // has no note value.
     [[nodiscard]] int32_t NotesFor(int32_t amount) const;
+    // The most notes drawn: maxShownBlocks full blocks of the grid.
+    [[nodiscard]] int32_t DrawnLimit() const;
     // The stack holds at least its capacity.
     [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
+    // Notes the capacity still has room for; 0 when full.
+    [[nodiscard]] int32_t FreePlaces() const { return std::max(0, stackSize - currentObjCount); }
 
     // Scene value: the grid origin and the parent of every note. Empty means this object.
     engine::Ref<engine::Transform> stackStartPoint;
@@ -66,9 +82,13 @@ public:
     float xOffset = 0.3f;
     float yOffset = 0.2f;
     float zOffset = 0.2f;
-    // The notes, bottom first; the last one is the top of the stack.
+    // The notes drawn, bottom first; the last one is the top of the stack.
     std::vector<engine::Ref<engine::Transform>> _createdObjects;
+    // Every note of the stack, drawn or counted.
     int32_t currentObjCount = 0;
+    // Scene value: how many blocks deep the column is drawn at most. Ten blocks make it about
+    // as deep as it is high; the player's 2 x 10 grid then draws 200 notes.
+    int32_t maxShownBlocks = 10;
     // Capacity in notes: computed for the player, a scene value for a helper.
     int32_t stackSize = 0;
     // "default_cap_amount"; the capacity does not use it.
@@ -89,6 +109,16 @@ protected:
 
 private:
     [[nodiscard]] engine::Transform& StartPoint() const;
+    // Notes the drawn column still has room for.
+    [[nodiscard]] int32_t ShownRoom() const;
+    // Notes counted beyond the drawn ones.
+    [[nodiscard]] int32_t CountedNotes() const;
+    // A note from the pool under the stack point, in its stack look; nullptr without a pool.
+    [[nodiscard]] engine::Transform* SpawnStackNote();
+    // The top drawn note goes back to the pool and stays in the stack as a counted one.
+    void CountTopNote();
+    // A counted note handed out as a fresh one from the top of the column.
+    [[nodiscard]] engine::Transform* TakeCountedNote();
 
     engine::Ref<Player> _player;
     engine::Ref<StackMoney> _playerStackMoney;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/utils/Helper.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/levels/StickmanTakeFlightController.h"
 #include "game/money/GroundID.h"
 #include "game/money/StackMoney.h"
@@ -23,6 +24,8 @@
 
 namespace Main::Scripts {
 namespace {
+
+namespace MoneyRange = Tavo::Corrin::MoneyRange;
 
 using RequirementType = Velmora::UnlockSystem::Requirements::RequirementType;
 
@@ -132,10 +135,15 @@ bool ExpandController::RebaseCarriedMoney() {
     PlayerMoney* money = _playerMoney.get();
     StackMoney* stack = _playerStackMoney.get();
     if (money && stack) {
-        // The wallet becomes exactly what the stack shows, at the point's note value.
-        money->SpendMoney(money->Money());
-        money->AddMoney(stack->currentObjCount * point->moneyValue);
+        // The wallet becomes exactly what the stack shows, at the point's note value. Notes
+        // worth more than a wallet can hold leave the stack, so the two still agree.
+        const int32_t worth = MoneyRange::Times(stack->currentObjCount, point->moneyValue);
         stack->moneyValue = point->moneyValue;
+        if (point->moneyValue > 0) {
+            stack->RemoveNotes(stack->currentObjCount - stack->NotesFor(worth));
+        }
+        money->SpendMoney(money->Money());
+        money->AddMoney(worth);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "game/bank/BankUI.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/utils/ExtensionFunctions.h"
+#include "game/money/StackMoney.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -182,6 +185,40 @@ TEST(BankTest, OnlyAFinishedVideoOfTheBanksOwnRewardTakesEverything) {
             EXPECT_TRUE(level.panel().noMoneyText->activeSelf());
         }
     }
+}
+
+constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+
+// However much moves onto the stack, it draws no more than its column and counts the rest.
+void ExpectColumnDrawnToItsLimit(const Main::Scripts::StackMoney& stack) {
+    EXPECT_EQ(static_cast<int32_t>(stack._createdObjects.size()), stack.DrawnLimit());
+}
+
+TEST(BankTest, AHugeCapacityWithdrawsABigBalanceOntoABoundedStack) {
+    // 60 notes a level: room for 1.2 billion notes, 2.4 billion money units.
+    BankLevel level({.balance = 2'000'000'000, .capacityLevel = 20'000'000});
+    const Main::Scripts::StackMoney& stack = *level.scene.stack;
+    EXPECT_EQ(stack.stackSize, 1'200'000'000);
+    level.Enter();
+    EXPECT_EQ(level.panel().gainMoneyText->text, ExtensionFunctions::FormatMoney(2'000'000'000));
+    EXPECT_EQ(level.panel().capacityText->text,
+              "YOUR CAPACITY " + ExtensionFunctions::FormatMoney(kTop) + "MAX")
+        << "a capacity past the range reads as the most there is";
+    level.TapWithdraw();
+    EXPECT_EQ(stack.currentObjCount, 1'000'000'000);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 2'000'000'000);
+    EXPECT_EQ(Bank::moneyCount, 0);
+    ExpectColumnDrawnToItsLimit(stack);
+}
+
+TEST(BankTest, TakingEverythingOfTheLargestBalanceCountsWhatTheColumnDoesNotDraw) {
+    BankLevel level({.balance = kTop});
+    level.Enter();
+    level.panel().GiveReward();
+    EXPECT_EQ(level.scene.stack->currentObjCount, kTop / 2);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), kTop);
+    EXPECT_EQ(Bank::moneyCount, 0);
+    ExpectColumnDrawnToItsLimit(*level.scene.stack);
 }
 
 TEST(BankTest, AVideoResultArrivingWhileThePanelIsClosedIsNotTheBanks) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -62,7 +64,7 @@ protected:
             save.grounds.emplace_back(Ground("Field1", 100, true));
             save.grounds.emplace_back(Ground("Expansion", 100, false));
             save.grounds.emplace_back(Ground("Field2", 1000, true));
-            world.CreateObject("FieldMoneyChanger").AddComponent<FieldMoneyChanger>();
+            changer = &world.CreateObject("FieldMoneyChanger").AddComponent<FieldMoneyChanger>();
         });
         world.scenes().LoadSceneNow("GameScene1");
     }
@@ -90,6 +92,7 @@ protected:
 
     engine::World world;
     std::vector<Unlockable*> unlockables;
+    FieldMoneyChanger* changer = nullptr;
 };
 
 TEST_F(FieldMoneyChangerTest, AtLevelOneThePricesStayAsSet) {
@@ -119,6 +122,70 @@ TEST_F(FieldMoneyChangerTest, FloatNoiseInTheMultiplierAddsNothing) {
     FieldMoneyChanger::multiplier = 1.1f;  // 1.10000002 as stored
     Load(2);
     EXPECT_EQ(FirstPrices(), (std::vector<int32_t>{120, 100, 1100}));
+}
+
+constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+constexpr int32_t kFarthestLevel = 10'000;
+
+// The level is stored directly: the level setter logs every change.
+void StoreLevel(int32_t level) {
+    engine::Prefs::SetInt("CurrentLevel", level);
+}
+
+TEST(FieldMoneyChangerMath, TheStepNeverFallsAndStaysInRangeUpToTheFarthestLevel) {
+    engine::Prefs::OpenInMemory();
+    int32_t previous = 0;
+    for (int32_t level = 1; level <= kFarthestLevel; ++level) {
+        StoreLevel(level);
+        const int32_t step = FieldMoneyChanger::OKEK(MoneyValueAdjuster::moneyValue(), 10);
+        ASSERT_GE(step, previous) << "level " << level;
+        ASSERT_GT(step, 0) << "level " << level;
+        previous = step;
+    }
+    EXPECT_EQ(previous, kTop) << "far levels are held at the top";
+    engine::Prefs::Close();
+}
+
+TEST(FieldMoneyChangerMath, RoundingUpNearTheTopStaysAtTheTop) {
+    struct Case {
+        int32_t amount, divider, rounded;
+    };
+    for (const Case& c : std::vector<Case>{{kTop, 20'971'520, kTop},
+                                           {kTop - 1, kTop, kTop},
+                                           {kTop, kTop, kTop},
+                                           {2'000'000'001, 1'000'000'000, kTop}}) {
+        EXPECT_EQ(FieldMoneyChanger::Calculate(c.amount, c.divider), c.rounded)
+            << c.amount << " by " << c.divider;
+    }
+}
+
+TEST_F(FieldMoneyChangerTest, PricesNeverFallAsLevelsRiseUpToTheFarthestLevel) {
+    Load(1);
+    const std::vector<int32_t> scenePrices = FirstPrices();
+    std::vector<int32_t> previous = scenePrices;
+    for (int32_t level = 2; level <= kFarthestLevel; ++level) {
+        for (size_t i = 0; i < unlockables.size(); ++i) {
+            unlockables[i]->requirements.front().requiredAmount = scenePrices[i];
+        }
+        StoreLevel(level);
+        changer->ChangeMoneyValues();
+        const std::vector<int32_t> prices = FirstPrices();
+        for (size_t i = 0; i < prices.size(); ++i) {
+            ASSERT_GE(prices[i], previous[i]) << "ground " << i << " at level " << level;
+            ASSERT_GT(prices[i], 0) << "ground " << i << " at level " << level;
+        }
+        previous = prices;
+    }
+    EXPECT_EQ(previous, (std::vector<int32_t>{kTop, 100, kTop}));
+}
+
+TEST_F(FieldMoneyChangerTest, AFieldOfFourHundredEightyAtLevelTwentyTwoCostsTheMost) {
+    Load(1);
+    unlockables[0]->requirements.front().requiredAmount = 480;
+    StoreLevel(22);
+    changer->ChangeMoneyValues();
+    // 2.1^21 x 480 is past the range: held at the top rather than wrapped round.
+    EXPECT_EQ(unlockables[0]->requirements.front().requiredAmount, kTop);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +36,15 @@ protected:
         Frames(1);
     }
     [[nodiscard]] engine::Transform& Note(size_t n) const { return *Stack()._createdObjects[n]; }
+    [[nodiscard]] int32_t Drawn() const {
+        return static_cast<int32_t>(Stack()._createdObjects.size());
+    }
+    // A column one note wide and one block deep: `notes` notes high.
+    void DrawAtMost(int32_t notes) const {
+        Stack().stackLimitX = 1;
+        Stack().stackLimitY = notes;
+        Stack().maxShownBlocks = 1;
+    }
 };
 
 TEST_F(StackMoneyTest, TheCapacityGrowsBySixtyNotesPerLevel) {
@@ -205,6 +216,84 @@ TEST_F(StackMoneyTest, ARewardIsNotLimitedByTheCapacityButShowsTheFullSign) {
     Stack().CreateInstantReward(1000);
     EXPECT_EQ(Stack().currentObjCount, 500);
     EXPECT_EQ(fullSigns, 1);
+}
+
+constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+
+TEST_F(StackMoneyTest, TheLargestBalanceDrawsAColumnOfNotesAndCountsTheRest) {
+    LoadWithBalance(kTop);
+    EXPECT_EQ(Stack().currentObjCount, kTop / 2);
+    EXPECT_EQ(Stack().DrawnLimit(), 200) << "ten blocks of the player's 2 x 10 grid";
+    EXPECT_EQ(Drawn(), Stack().DrawnLimit());
+    EXPECT_EQ(Wallet(), kTop) << "the wallet stays exact";
+    EXPECT_LT(world.objectCount(), static_cast<size_t>(Stack().DrawnLimit()) * 5)
+        << "a few objects per drawn note, none for a counted one";
+}
+
+TEST_F(StackMoneyTest, CountedNotesLeaveFirstAsFreshNotesFromTheTopOfTheColumn) {
+    LoadWithBalance(0);
+    DrawAtMost(3);
+    Stack().CreateFirstMoney(5);
+    ASSERT_EQ(Stack()._createdObjects.size(), 3u);
+    engine::Transform* top = Stack().LastObj();
+    for (int32_t left = 4; left >= 3; --left) {
+        engine::Transform* note = Stack().Pop();
+        ASSERT_NE(note, nullptr);
+        EXPECT_NE(note, top) << "a counted note is handed out, the column stays drawn";
+        EXPECT_EQ(note->parent(), nullptr);
+        EXPECT_TRUE(note->sceneObject().GetComponent<Money>()->StackMoneyModel->activeSelf());
+        EXPECT_TRUE(Near(note->position(), top->position()));
+        EXPECT_EQ(Stack().currentObjCount, left);
+        EXPECT_EQ(Stack()._createdObjects.size(), 3u);
+        Pooler().ReAddToMoneyPool(*note);
+    }
+    EXPECT_EQ(Stack().Pop(), top) << "then the drawn notes, top first";
+    EXPECT_EQ(Stack().currentObjCount, 2);
+}
+
+TEST_F(StackMoneyTest, SpendingTakesCountedNotesByTheirNumber) {
+    LoadWithBalance(kTop);
+    Stack().SpendMoneyFromStack(2 * (kTop / 2 - 250));
+    EXPECT_EQ(Stack().currentObjCount, 250);
+    EXPECT_EQ(Drawn(), 200);
+    Stack().SpendMoneyFromStack(2 * 120);
+    EXPECT_EQ(Stack().currentObjCount, 130);
+    EXPECT_EQ(Drawn(), 130);
+}
+
+TEST_F(StackMoneyTest, ANoteCollectedOntoAFullyDrawnColumnTakesTheTopPlace) {
+    LoadWithBalance(0);
+    Stack().stackSize = 10;
+    DrawAtMost(2);
+    Stack().CreateFirstMoney(2);
+    engine::Transform& oldTop = Note(1);
+    int inserts = 0;
+    auto subscription = Stack().OnInsert.Subscribe([&inserts] { ++inserts; });
+    engine::SceneObject* note = Pooler().SpawnFromPoolMoney();
+    note->transform().SetPosition({3.0f, 0.0f, 2.0f});
+    Stack().Push(&note->transform());
+    EXPECT_EQ(inserts, 1);
+    EXPECT_EQ(Stack().currentObjCount, 3);
+    EXPECT_EQ(Drawn(), 2);
+    EXPECT_EQ(Stack().LastObj(), &note->transform());
+    EXPECT_FALSE(oldTop.sceneObject().activeSelf()) << "the old top is counted, back in the pool";
+    Frames(15);
+    EXPECT_TRUE(Near(note->transform().localPosition(), Stack().GridPosition(1)))
+        << "the note flies to the top place";
+}
+
+TEST_F(StackMoneyTest, AHugeStoredCapacityLevelIsHeldInRangeAndFillsOnlyTheColumn) {
+    engine::Prefs::SetInt("CapacityLevel", 20'000'000);
+    LoadWithBalance(0);
+    ASSERT_EQ(Stack().stackSize, 1'200'000'000);
+    EXPECT_EQ(Stack().CreateInstant(kTop), 0) << "room for 2.4 billion money units";
+    EXPECT_EQ(Stack().currentObjCount, kTop / 2 + 1);
+    EXPECT_EQ(Drawn(), Stack().DrawnLimit());
+    EXPECT_EQ(Wallet(), kTop);
+
+    engine::Prefs::SetInt("CapacityLevel", kTop);
+    Stack().AdjustPlayerCapacity();
+    EXPECT_EQ(Stack().stackSize, kTop) << "60 notes a level, held at the top";
 }
 
 TEST_F(StackMoneyTest, ResetWipesEverySavedKeyAndFailsTheLevel) {

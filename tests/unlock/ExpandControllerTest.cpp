@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "game/framework/save/GameEconomy.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/levels/StickmanTakeFlightController.h"
 #include "game/money/MoneyValueAdjuster.h"
 #include "game/money/StackMoney.h"
@@ -105,6 +108,46 @@ TEST_F(ExpandControllerTest, TheCarriedAmountBecomesWhatTheStackShows) {
     expansions.front().place->unlockable->Unlock();
     EXPECT_EQ(GameEconomy::PlayerMoney(), 74);
     EXPECT_EQ(Stack().moneyValue, 2);
+}
+
+TEST_F(ExpandControllerTest, TheCarriedAmountOfAFarAreaIsHeldAtTheTopAndTheStackFollows) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t pointValue;  // the new area's note value
+        int32_t wallet;      // 40 notes at that value, held in range
+    };
+    const std::vector<Case> cases{{8, 320},
+                                  {4'194'304, 167'772'160},
+                                  {1'073'741'824, kTop},  // 40 x 2^30 wraps round to 0
+                                  {kTop, kTop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointValue);
+        engine::Prefs::DeleteAll();  // the area opened by the last case stays shut
+        LoadExpansions({{false, {Ask(RequirementType::Money, 500)}}}, 2, 80);
+        ASSERT_EQ(Stack().currentObjCount, 40);
+        expansions.front().place->point->moneyValue = c.pointValue;
+        expansions.front().place->unlockable->Unlock();
+        EXPECT_EQ(GameEconomy::PlayerMoney(), c.wallet);
+        EXPECT_EQ(Stack().currentObjCount, c.wallet / c.pointValue)
+            << "the stack shows what the wallet holds";
+    }
+}
+
+TEST(ExpandControllerMath, TheCarriedAmountNeverFallsAsTheAreasNoteValueRises) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    engine::Prefs::OpenInMemory();
+    for (const int32_t notes : {1, 37, 1'073'741'823}) {
+        int32_t previous = 0;
+        for (int32_t level = 1; level <= 10'000; ++level) {
+            engine::Prefs::SetInt("CurrentLevel", level);
+            const int32_t worth =
+                Tavo::Corrin::MoneyRange::Times(notes, MoneyValueAdjuster::moneyValue());
+            ASSERT_GE(worth, previous) << notes << " notes at level " << level;
+            previous = worth;
+        }
+        EXPECT_EQ(previous, kTop) << notes << " notes";
+    }
+    engine::Prefs::Close();
 }
 
 TEST_F(ExpandControllerTest, TheCountRisesPerExpansionAndTheLastOneClearsIt) {

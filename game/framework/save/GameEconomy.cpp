@@ -1,9 +1,7 @@
 #include "game/framework/save/GameEconomy.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/prefs/Prefs.h"
+#include "game/framework/utils/MoneyRange.h"
 
 namespace Tavo::Corrin {
 namespace {
@@ -15,12 +13,11 @@ int32_t GameEconomy::PlayerMoney() {
 }
 
 void GameEconomy::AdjustPlayerMoney(int32_t amount) {
-    const int64_t old = PlayerMoney();
-    // Summed wide and held at the top: a rich wallet must not wrap round to nothing.
-    const int64_t sum = std::clamp<int64_t>(old + amount, 0, std::numeric_limits<int32_t>::max());
-    const auto balance = static_cast<int32_t>(sum);
+    const int32_t old = PlayerMoney();
+    // A rich wallet stays at the top rather than wrap round to nothing.
+    const int32_t balance = MoneyRange::Sum(old, amount);
     engine::Prefs::SetInt(kPlayerMoney, balance);
-    OnPlayerMoneyUpdate.Raise(balance, balance - old > 0);
+    OnPlayerMoneyUpdate.Raise(balance, balance > old);
 }
 
 void GameEconomy::ResetPlayerMoney() {

@@ -14,6 +14,7 @@
 #include "game/framework/pool/ParticleManager.h"
 #include "game/framework/utils/ExtensionFunctions.h"
 #include "game/framework/utils/Helper.h"
+#include "game/framework/utils/MoneyRange.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTriggerController.h"
 #include "game/ui/haptics/HapticManager.h"
@@ -44,7 +45,8 @@ bool Unlockable::Spend(RequirementType type, int32_t value) {
         return false;
     }
     Requirements& paid = *currentRequirement;
-    paid.Spent += value;
+    // Held in range: at far levels a price sits at the top, and its last note would wrap.
+    paid.Spent = Tavo::Corrin::MoneyRange::Sum(paid.Spent, value);
     if (paid.Remaining() > 0) {
         SetFillBarValue();
         SetTextValues();
@@ -196,7 +198,7 @@ int32_t Unlockable::RequiredMoney() const {
 }
 
 void Unlockable::SpendAmountFrom(Requirements& req, int32_t amount) {
-    req.Spent += amount;
+    req.Spent = Tavo::Corrin::MoneyRange::Sum(req.Spent, amount);
 }
 
 void Unlockable::ResetRequirements() {

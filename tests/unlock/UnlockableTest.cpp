@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,17 @@ TEST_F(UnlockableTest, AnOverpaymentIsDropped) {
     place.unlockable->requirements[0].Spent = 90;
     EXPECT_TRUE(place.unlockable->Spend(RequirementType::Money, 15));
     EXPECT_EQ(place.unlockable->requirements[0].Spent, 100);
+}
+
+TEST_F(UnlockableTest, TheLastNoteOfThePriciestPlaceOpensItInsteadOfWrappingRound) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kNote = 1 << 30;
+    Place& place = LoadPlace({Ask(RequirementType::Money, kTop)});
+    EXPECT_FALSE(place.unlockable->Spend(RequirementType::Money, kNote));
+    place.unlockable->requirements[0].Spent = kTop - 1;
+    EXPECT_TRUE(place.unlockable->Spend(RequirementType::Money, kNote));
+    EXPECT_EQ(place.unlockable->requirements[0].Spent, kTop);
+    EXPECT_EQ(unlocks, 1);
 }
 
 TEST_F(UnlockableTest, TheUnlockIsRaisedBeforeThePlaceReadsAsUnlocked) {

@@ -9,14 +9,24 @@
 #include "ExitCode.h"
 
 namespace cashcrop {
+namespace {
+
+// The whole text is one number of type T, in T's range (a sign on an unsigned number is not
+// one; "nan" and "inf" are doubles).
+template <class T>
+bool ReadWhole(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+}  // namespace
 
 const CLI::Validator& RunSeconds() {
     static const CLI::Validator validator(
         [](const std::string& text) -> std::string {
             double seconds = 0.0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-            if (error == std::errc() && stop == end && std::isfinite(seconds) && seconds >= 0.0 &&
+            if (ReadWhole(text, seconds) && std::isfinite(seconds) && seconds >= 0.0 &&
                 seconds <= kMaxRunSeconds) {
                 return {};
             }
@@ -30,9 +40,7 @@ const CLI::Validator& SeedNumber() {
     static const CLI::Validator validator(
         [](const std::string& text) -> std::string {
             uint64_t seed = 0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, seed);
-            if (error == std::errc() && stop == end) {
+            if (ReadWhole(text, seed)) {
                 return {};
             }
             return fmt::format("expected a whole number from 0 to {}, found {}", UINT64_MAX, text);

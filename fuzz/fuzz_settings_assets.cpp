@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "JsonEdits.h"
 #include "engine/core/World.h"
@@ -50,6 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::Init();
     char pattern[] = "/tmp/cashcrop-fuzz-settings-XXXXXX";
     AssetsDir() = mkdtemp(pattern);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(AssetsDir(), ignored);
+    });
     std::filesystem::create_directories(AssetsDir() / "settings");
     std::filesystem::create_directories(AssetsDir() / "levels");
     unsetenv("CASHCROP_ASSETS");

@@ -18,14 +18,15 @@ constexpr size_t kMaxLines = 24;
 constexpr float kMessageFontSize = 56.0f;
 
 // The end of the longest piece of `text` from `start` that fits in `width` characters:
-// after its last space, else after its last path separator, else at the limit.
+// after its last space, else after its last path separator or dot (files, entries), else at
+// the limit.
 size_t LineEnd(std::string_view text, size_t start, size_t width) {
     if (text.size() - start <= width) {
         return text.size();
     }
     const std::string_view piece = text.substr(start, width);
-    for (const char separator : {' ', '/'}) {
-        if (const size_t at = piece.find_last_of(separator); at != std::string_view::npos) {
+    for (const char* separators : {" ", "/."}) {
+        if (const size_t at = piece.find_last_of(separators); at != std::string_view::npos) {
             return start + at + 1;
         }
     }

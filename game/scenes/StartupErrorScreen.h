@@ -16,7 +16,7 @@ namespace Main::Scripts {
 engine::Text& BuildStartupErrorScreen(engine::World& world, std::string_view message);
 
 // `text` in lines of at most `width` characters, broken after a space where it can be,
-// else after a path separator, else inside a word; at most `maxLines` lines, the last
+// else after a path separator or a dot, else inside a word; at most `maxLines` lines, the last
 // ending in "..." when the text did not fit.
 [[nodiscard]] std::string WrapText(std::string_view text, size_t width, size_t maxLines);
 

@@ -12,7 +12,7 @@ namespace {
 
 using Main::Scripts::WrapText;
 
-TEST(StartupErrorScreenTest, MessagesBreakAtSpacesThenPathSeparatorsAndStopAtTheLineLimit) {
+TEST(StartupErrorScreenTest, MessagesBreakAtSpacesThenSeparatorsAndStopAtTheLineLimit) {
     const struct {
         std::string text;
         size_t width;
@@ -21,7 +21,7 @@ TEST(StartupErrorScreenTest, MessagesBreakAtSpacesThenPathSeparatorsAndStopAtThe
     } cases[] = {
         {"fits as it is", 20, 3, "fits as it is"},
         {"Cannot load: /tmp/assets/levels/GameScene1.json: grounds[2]", 16, 10,
-         "Cannot load:\n/tmp/assets/\nlevels/\nGameScene1.json:\ngrounds[2]"},
+         "Cannot load:\n/tmp/assets/\nlevels/\nGameScene1.\njson: grounds[2]"},
         {"abcdefghij", 4, 10, "abcd\nefgh\nij"},
         {"aaaa bbbb cccc dddd", 4, 2, "aaaa\nbbbb..."},
         {std::string(100'000, 'x'), 30, 24, std::string()},  // filled in below
@@ -43,7 +43,7 @@ TEST(StartupErrorScreenTest, TheScreenShowsTheWholeMessage) {
         "Cannot load scene 'GameScene1': assets/levels/GameScene1.json: "
         "grounds[2].requirements[0].amount: must be at least 1";
     const engine::Text& text = Main::Scripts::BuildStartupErrorScreen(world, message);
-    // Lines break at spaces (which go) or after slashes (which stay).
+    // Lines break at spaces (which go) or after slashes and dots (which stay).
     const auto withoutBreaks = [](std::string s) {
         std::erase_if(s, [](char c) { return c == ' ' || c == '\n'; });
         return s;

@@ -1,7 +1,6 @@
 #include "Session.h"
 
 #include <exception>
-#include <system_error>
 
 #include <fmt/format.h>
 

@@ -7,8 +7,9 @@ cashcrop=$1
 shipped=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Headless: the default command runs without a window.
+# Headless: the default command runs without a window, and windows open off screen.
 unset DISPLAY WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=offscreen
 export CASHCROP_LOG_LEVEL=warn
 
 # An assets folder like the shipped one with one file changed: broken NAME FILE FROM TO.
@@ -89,6 +90,18 @@ expect 1 "settings/GameConfigs.json: teamID: expected 10 characters, found \"SHO
   "$badConfigs" sim $d
 expect 1 "bad-script.json: input script step 1: unknown step \"jump\"" "$shipped" \
   sim $d --script "$work/bad-script.json"
+# The window shows the error until --seconds run out, then the program exits 1; the picture
+# of a run that cannot start is that screen.
+expect 1 "GameScene1.json: grounds[2].requirements[0].amount: must be at least 1" "$badMap" \
+  play $d --scene GameScene1 --seconds 1
+expect 1 "settings/GameConfigs.json: teamID: expected 10 characters" "$badConfigs" \
+  play $d --seconds 1
+expect 1 "GameScene1.json: grounds[2].requirements[0].amount: must be at least 1" "$badMap" \
+  screenshot --scene GameScene1 --out "$work/error.png"
+if [ ! -s "$work/error.png" ]; then
+  echo "FAIL: screenshot of a run that cannot start wrote no picture"
+  failures=$((failures + 1))
+fi
 
 if [ "$failures" != 0 ]; then
   echo "$failures command line cases failed"

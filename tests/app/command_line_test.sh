@@ -37,7 +37,13 @@ expect() {
   shift 3
   local data
   data=$(mktemp -d -p "$work")
-  CASHCROP_ASSETS=$assets timeout 60 "$cashcrop" "$@" >"$work/out" 2>"$work/err"
+  # Under the address sanitizer the GL driver of a window keeps a few allocations to the end,
+  # unloaded before the leak check can name them: windows run without it (as the drawing
+  # tests do); headless runs keep it.
+  local leaks=1
+  case "$1" in play | screenshot) leaks=0 ;; esac
+  CASHCROP_ASSETS=$assets ASAN_OPTIONS=detect_leaks=$leaks timeout 60 "$cashcrop" "$@" \
+    >"$work/out" 2>"$work/err"
   local got=$?
   local lines
   lines=$(grep -c . "$work/err")

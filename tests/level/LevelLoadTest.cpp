@@ -115,9 +115,9 @@ TEST_F(LevelLoadTest, ABrokenMapStopsTheLoadNamingFileEntryAndFieldWithNothingBu
          "Map1.json: camera.fieldOfView: must be from 1 to 179"},
         {Replace(kMap, R"("amount": 20)", R"("amount": 1e999)"),
          "Map1.json: number overflow parsing '1e999'"},
-        {Replace(kMap, R"("banks")",
-                 "\"deep\": " + std::string(100'000, '[') + std::string(100'000, ']') +
-                     ", \"banks\""),
+        {Replace(
+             kMap, R"("banks")",
+             "\"deep\": " + std::string(100'000, '[') + std::string(100'000, ']') + ", \"banks\""),
          "Map1.json: values nest more than 32 levels deep"},
     };
     ListScenes("", R"("scenes/Map1")");

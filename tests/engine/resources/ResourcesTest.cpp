@@ -88,7 +88,8 @@ TEST_F(ResourcesTest, NumbersOutOfRangeAndDeepNestingNameTheFile) {
         {std::string(100'000, '[') + std::string(100'000, ']'),
          file + ": values nest more than 32 levels deep"},
         // The innermost array is inside 33 others, then inside 32.
-        {std::string(34, '[') + std::string(34, ']'), file + ": values nest more than 32 levels deep"},
+        {std::string(34, '[') + std::string(34, ']'),
+         file + ": values nest more than 32 levels deep"},
         {std::string(33, '[') + std::string(33, ']'), "no error"},
     };
     for (const auto& c : cases) {

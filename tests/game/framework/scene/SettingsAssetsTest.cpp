@@ -154,8 +154,7 @@ TEST_F(SettingsAssetsFolderTest, StartUpRefusesABrokenAssetNamingFileEntryAndFie
             Main::Scripts::CheckSettingsAssets();
             ADD_FAILURE() << "accepted " << c.text.substr(0, 200);
         } catch (const engine::AssetError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
         }
         std::filesystem::remove(assets.Path() / file);
     }

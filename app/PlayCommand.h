@@ -20,8 +20,10 @@ struct PlayOptions {
 };
 
 // `cashcrop play`: the game in a window, played with the mouse, a finger or the keyboard.
-void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode);
-// kNoWindowExitCode when no window can be opened here.
+// The caller runs it (RunPlay) when the command is chosen or implied.
+CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options);
+// kNoWindowExitCode when no window can be opened here. What stops the game is shown in the
+// window until the player closes it (or --seconds run out) and exits kExitCannotStart.
 int RunPlay(const PlayOptions& options);
 
 }  // namespace cashcrop

@@ -9,9 +9,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "CommandLine.h"
 #include "DataDir.h"
+#include "ErrorWindow.h"
+#include "ExitCode.h"
 #include "ModelGallery.h"
 #include "Session.h"
+#include "StartupError.h"
 #include "Window.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Screenshot.h"
@@ -25,9 +29,11 @@ void AddScreenshotCommand(CLI::App& app, ScreenshotOptions& options, int& exitCo
         ->required();
     shot->add_option("--seconds", options.seconds,
                      "Seconds to run before the picture, 1/60 s a frame")
-        ->check(CLI::NonNegativeNumber)
+        ->check(RunSeconds())
         ->capture_default_str();
-    shot->add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    shot->add_option("--seed", options.seed, "Seed of the random source")
+        ->check(SeedNumber())
+        ->capture_default_str();
     shot->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
     shot->add_option("--data-dir", options.dataDir,
@@ -67,11 +73,26 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace
+engine::SdlPlatformOptions WindowOf(const ScreenshotOptions& options) {
+    engine::SdlPlatformOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.resizable = false;
+    windowOptions.vsync = false;
+    windowOptions.fixedFrameSeconds = kFrameSeconds;
+    return windowOptions;
+}
 
-int RunScreenshot(const ScreenshotOptions& options) {
-    UseOffscreenVideoWithoutDisplay();
-    const ScratchDataDir scratch;
+// The picture of a run that could not start or go on is the error screen it shows.
+void PictureOfError(engine::SdlPlatform& platform, const std::string& message,
+                    const std::string& out) {
+    int frames = 2;
+    ShowErrorInWindow(platform, message, [&frames] { return frames-- <= 0; });
+    (void)engine::SaveScreenshot(out);
+}
+
+int Shoot(const ScreenshotOptions& options, const ScratchDataDir& scratch,
+          std::unique_ptr<engine::SdlPlatform>& platform) {
     SessionOptions sessionOptions;
     sessionOptions.dataDir =
         options.dataDir.empty() ? scratch.path() : ResolveDataDir(options.dataDir);
@@ -79,29 +100,46 @@ int RunScreenshot(const ScreenshotOptions& options) {
     sessionOptions.seed = options.seed;
     Session session(sessionOptions);
     RegisterModelGallery(session.world());
-    if (!options.script.empty() && !session.UseScript(options.script)) {
-        return 2;
+    if (!options.script.empty()) {
+        session.UseScript(options.script);
     }
-    engine::SdlPlatformOptions windowOptions;
-    windowOptions.width = options.width;
-    windowOptions.height = options.height;
-    windowOptions.resizable = false;
-    windowOptions.vsync = false;
-    windowOptions.fixedFrameSeconds = kFrameSeconds;
-    const auto platform = OpenWindow(windowOptions);
+    platform = OpenWindow(WindowOf(options));
     if (!platform) {
         return kNoWindowExitCode;
     }
-    if (!session.Start()) {
-        return 1;
-    }
+    session.Start();
     // At least one frame, so there is a picture even for --seconds 0.
     const auto frames =
         std::max<int64_t>(1, std::llround(options.seconds / static_cast<double>(kFrameSeconds)));
-    for (int64_t frame = 0; frame < frames && !session.world().quitRequested(); ++frame) {
+    for (int64_t frame = 0;
+         frame < frames && !session.failure() && !session.world().quitRequested(); ++frame) {
         session.RunFrame(*platform);
     }
-    return engine::SaveScreenshot(options.out) ? 0 : 1;
+    if (session.failure()) {
+        PictureOfError(*platform, *session.failure(), options.out);
+        return kExitCannotStart;
+    }
+    return engine::SaveScreenshot(options.out) ? kExitOk : kExitCannotStart;
+}
+
+}  // namespace
+
+int RunScreenshot(const ScreenshotOptions& options) {
+    UseOffscreenVideoWithoutDisplay();
+    const ScratchDataDir scratch;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    try {
+        return Shoot(options, scratch, platform);
+    } catch (const StartupError& error) {
+        const int exitCode = ReportStartupError(error);
+        if (!platform) {
+            platform = OpenWindow(WindowOf(options));
+        }
+        if (platform) {
+            PictureOfError(*platform, error.what(), options.out);
+        }
+        return exitCode;
+    }
 }
 
 }  // namespace cashcrop

@@ -1,16 +1,17 @@
 #include "Session.h"
 
 #include <exception>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
+#include "StartupError.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
+#include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -20,11 +21,22 @@ Session::Session(const SessionOptions& options) : options_(options) {
     std::filesystem::create_directories(options.dataDir);
     engine::Log::Init(options.dataDir / "cashcrop.log");
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
+    try {
+        Main::Scripts::CheckSettingsAssets();
+    } catch (const engine::AssetError& error) {
+        throw StartupError(error.what());
+    }
     engine::Prefs::Open(options.dataDir);
     engine::Random::InitState(options.seed);
     world_ = std::make_unique<engine::World>();
     world_->System<engine::PrefsCommitSystem>();
     Main::Scripts::RegisterScenes(*world_);
+    loadFailed_ = world_->scenes().sceneLoadFailed.Subscribe(
+        [this](const std::string& scene, const std::string& error) {
+            if (!failure_) {
+                failure_ = fmt::format("Cannot load scene '{}': {}", scene, error);
+            }
+        });
 }
 
 Session::~Session() {
@@ -32,31 +44,26 @@ Session::~Session() {
     engine::Prefs::Close();
 }
 
-bool Session::UseScript(const std::string& path) {
-    std::ifstream file(path);
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded()) {
-        engine::Log::Error("{}: not valid JSON", path);
-        return false;
-    }
+void Session::UseScript(const std::string& path) {
     try {
         world_->System<engine::InputSystem>().SetSource(
-            std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::FromJson(json)));
-    } catch (const std::invalid_argument& e) {
-        engine::Log::Error("{}: {}", path, e.what());
-        return false;
+            std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::FromFile(path)));
+    } catch (const engine::AssetError& error) {
+        throw StartupError(error.what());
     }
-    return true;
 }
 
-bool Session::Start() {
-    try {
-        world_->scenes().LoadSceneNow(options_.firstScene);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Cannot start with scene '{}': {}", options_.firstScene, e.what());
-        return false;
+void Session::Start() {
+    const std::string& scene = options_.firstScene;
+    if (!world_->scenes().IsRegistered(scene)) {
+        throw StartupError(fmt::format("no scene named '{}'; the scenes are {}", scene,
+                                       fmt::join(world_->scenes().RegisteredNames(), ", ")));
     }
-    return true;
+    try {
+        world_->scenes().LoadSceneNow(scene);
+    } catch (const std::exception&) {
+        // The scene manager has logged why, and failure() holds it.
+    }
 }
 
 void Session::RunFrame(engine::Platform& platform) {

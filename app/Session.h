@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/event/Event.h"
 #include "engine/platform/Platform.h"
 
 namespace cashcrop {
@@ -17,27 +19,34 @@ struct SessionOptions {
 };
 
 // One run of the game: the log, the saved state, the assets, a world with every scene
-// registered, and the frame loop on a platform.
+// registered, and the frame loop on a platform. What stops the start throws StartupError.
 class Session {
 public:
+    // Checks the settings assets before the scenes are registered from them.
     explicit Session(const SessionOptions& options);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     [[nodiscard]] engine::World& world() { return *world_; }
-    // Plays the JSON input script at `path` instead of the platform's input; false (with the
-    // reason logged) when it cannot be read.
-    bool UseScript(const std::string& path);
-    // Loads the first scene; false (with the reason logged) when it cannot be built.
-    bool Start();
+    // Plays the JSON input script at `path` instead of the platform's input.
+    void UseScript(const std::string& path);
+    // Loads the first scene. A scene that does not exist is a StartupError; one that cannot be
+    // built is a failure().
+    void Start();
     // One frame: the platform's events, a step of the world unless the platform is paused,
     // and the frame shown.
     void RunFrame(engine::Platform& platform);
 
+    // The first scene load that failed, at the start or later (the boot scene loading the
+    // stored level, say): the game cannot go on. The scene manager has logged it.
+    [[nodiscard]] const std::optional<std::string>& failure() const { return failure_; }
+
 private:
     SessionOptions options_;
     std::unique_ptr<engine::World> world_;
+    std::optional<std::string> failure_;
+    engine::Subscription loadFailed_;
 };
 
 }  // namespace cashcrop

@@ -7,7 +7,9 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "CommandLine.h"
 #include "DataDir.h"
+#include "ExitCode.h"
 #include "PrefsCommand.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
@@ -20,9 +22,11 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     CLI::App* sim = app.add_subcommand("sim", "Run the game headless and print a JSON summary");
     sim->add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     sim->add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(CLI::NonNegativeNumber)
+        ->check(RunSeconds())
         ->capture_default_str();
-    sim->add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    sim->add_option("--seed", options.seed, "Seed of the random source")
+        ->check(SeedNumber())
+        ->capture_default_str();
     sim->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
     sim->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
@@ -36,19 +40,21 @@ int RunSim(const SimOptions& options) {
     sessionOptions.firstScene = options.scene;
     sessionOptions.seed = options.seed;
     Session session(sessionOptions);
-    if (!options.script.empty() && !session.UseScript(options.script)) {
-        return 2;
+    if (!options.script.empty()) {
+        session.UseScript(options.script);
     }
-    if (!session.Start()) {
-        return 1;
-    }
+    session.Start();
     engine::HeadlessPlatform platform;
     const auto frames = static_cast<int64_t>(std::llround(options.seconds / (1.0 / 60.0)));
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t frame = 0;
-    for (; frame < frames && !platform.quitRequested() && !session.world().quitRequested();
+    for (; frame < frames && !session.failure() && !platform.quitRequested() &&
+           !session.world().quitRequested();
          ++frame) {
         session.RunFrame(platform);
+    }
+    if (session.failure()) {
+        return kExitCannotStart;
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
 
@@ -66,7 +72,7 @@ int RunSim(const SimOptions& options) {
         summary["prefs"] = PrefsAsJson();
     }
     std::cout << summary.dump(2) << '\n';
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace cashcrop

@@ -2,15 +2,14 @@
 
 #include <memory>
 
+#include "ExitCode.h"
+
 namespace engine {
 class SdlPlatform;
 struct SdlPlatformOptions;
 }  // namespace engine
 
 namespace cashcrop {
-
-// Exit code of a window command on a machine where no window can be made.
-inline constexpr int kNoWindowExitCode = 3;
 
 // True when a desktop session can show a window: an X or Wayland display is set.
 [[nodiscard]] bool DisplayAvailable();

@@ -1,18 +1,39 @@
 #include <CLI/CLI.hpp>
 
+#include "CommandLine.h"
+#include "ExitCode.h"
 #include "PlayCommand.h"
 #include "PrefsCommand.h"
 #include "ScreenshotCommand.h"
 #include "SimCommand.h"
+#include "StartupError.h"
 #include "Window.h"
+
+namespace {
+
+// Without a display, `cashcrop [options]` plays the same run headless.
+cashcrop::SimOptions HeadlessRunOf(const cashcrop::PlayOptions& play) {
+    cashcrop::SimOptions sim;
+    sim.scene = play.scene;
+    sim.dataDir = play.dataDir;
+    sim.script = play.script;
+    sim.seed = play.seed.value_or(sim.seed);
+    if (play.seconds > 0.0) {
+        sim.seconds = play.seconds;
+    }
+    return sim;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Cash Crop: grow money, carry it, spend it, open the map."};
     app.require_subcommand(0, 1);
-    int exitCode = 0;
+    cashcrop::UseOneLineErrors(app);
+    int exitCode = cashcrop::kExitOk;
 
     cashcrop::PlayOptions play;
-    cashcrop::AddPlayCommand(app, play, exitCode);
+    const CLI::App& playCommand = cashcrop::AddPlayCommand(app, play);
     cashcrop::SimOptions sim;
     cashcrop::AddSimCommand(app, sim, exitCode);
     cashcrop::ScreenshotOptions screenshot;
@@ -20,21 +41,28 @@ int main(int argc, char** argv) {
     cashcrop::PrefsOptions prefs;
     cashcrop::AddPrefsCommand(app, prefs, exitCode);
 
+    const cashcrop::CommandLine line(argc, argv, playCommand.get_name());
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
-    if (app.get_subcommands().empty()) {
+        try {
+            app.parse(line.argc(), line.argv());
+        } catch (const CLI::ParseError& e) {
+            return cashcrop::ExitForParseError(app, e);
+        }
+        const bool played = app.get_subcommands().empty() || playCommand.parsed();
+        if (!played) {
+            return exitCode;
+        }
         // The window where there is a display to show it on; elsewhere (a server, a CI
-        // machine) the same boot flow runs headless.
-        if (cashcrop::DisplayAvailable()) {
+        // machine) the same run goes headless, unless `play` was asked for by name.
+        const bool playNamed = playCommand.parsed() && !line.defaultCommandAdded();
+        if (playNamed || cashcrop::DisplayAvailable()) {
             exitCode = cashcrop::RunPlay(play);
-            if (exitCode != cashcrop::kNoWindowExitCode) {
+            if (playNamed || exitCode != cashcrop::kNoWindowExitCode) {
                 return exitCode;
             }
         }
-        exitCode = cashcrop::RunSim(sim);
+        return cashcrop::RunSim(HeadlessRunOf(play));
+    } catch (const cashcrop::StartupError& error) {
+        return cashcrop::ReportStartupError(error);
     }
-    return exitCode;
 }

@@ -27,6 +27,15 @@ bool SceneManager::IsRegistered(const std::string& name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadScene(const std::string& name,
                                                         LoadSceneMode mode) {
     return LoadSceneAsync(name, mode);
@@ -38,8 +47,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->scene_ = name;
     op->mode_ = mode;
     if (!IsRegistered(name)) {
-        op->error_ = "no scene named '" + name + "' is registered";
-        Log::Error("Cannot load scene '{}': {}", name, op->error_);
+        const std::string error = "no scene named '" + name + "' is registered";
+        Log::Error("Cannot load scene '{}': {}", name, error);
+        Fail(*op, error);
         op->progress_ = 1.0f;
         op->done_ = true;
         return op;
@@ -86,11 +96,7 @@ void SceneManager::Update() {
         if (Scene* scene = GetSceneByName(op->scene_)) {
             Unload(*scene);
         }
-        if (active_ == nullptr) {
-            // Objects created between loads still need a home.
-            loaded_.push_back(std::make_unique<Scene>(world_, "Untitled"));
-            active_ = loaded_.back().get();
-        }
+        EnsureActiveScene();
         op->progress_ = 1.0f;
         op->done_ = true;
         return;
@@ -112,8 +118,9 @@ void SceneManager::Update() {
 void SceneManager::Activate(AsyncOperation& op) {
     auto builder = builders_.find(op.scene_);
     if (builder == builders_.end()) {
-        op.error_ = "no scene named '" + op.scene_ + "' is registered";
-        Log::Error("Cannot load scene '{}': {}", op.scene_, op.error_);
+        const std::string error = "no scene named '" + op.scene_ + "' is registered";
+        Log::Error("Cannot load scene '{}': {}", op.scene_, error);
+        Fail(op, error);
         return;
     }
     if (op.mode_ == LoadSceneMode::Single) {
@@ -128,19 +135,35 @@ void SceneManager::Activate(AsyncOperation& op) {
     }
     building_ = &scene;
     world_.BeginBuild();
+    std::string error;
     try {
         builder->second(scene);
     } catch (const std::exception& e) {
-        op.error_ = e.what();
-        Log::Error("Scene '{}' failed to load: {}", op.scene_, e.what());
+        error = e.what();
+        Log::Error("Scene '{}' failed to load: {}", op.scene_, error);
     }
     building_ = nullptr;
     world_.EndBuild();
-    if (!op.error_.empty()) {
+    if (!error.empty()) {
         Unload(scene);
+        // A single-mode load has unloaded everything before it failed.
+        EnsureActiveScene();
+        Fail(op, error);
         return;
     }
     sceneLoaded.Raise(scene, op.mode_);
+}
+
+void SceneManager::Fail(AsyncOperation& op, const std::string& error) {
+    op.error_ = error;
+    sceneLoadFailed.Raise(op.scene_, error);
+}
+
+void SceneManager::EnsureActiveScene() {
+    if (active_ == nullptr) {
+        loaded_.push_back(std::make_unique<Scene>(world_, "Untitled"));
+        active_ = loaded_.back().get();
+    }
 }
 
 void SceneManager::Unload(Scene& scene) {

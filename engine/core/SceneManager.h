@@ -47,6 +47,8 @@ public:
 
     void Register(const std::string& name, SceneBuilder builder);
     [[nodiscard]] bool IsRegistered(const std::string& name) const;
+    // In alphabetical order.
+    [[nodiscard]] std::vector<std::string> RegisteredNames() const;
 
     // Loads in the next frame's scene phase.
     std::shared_ptr<AsyncOperation> LoadScene(const std::string& name,
@@ -69,6 +71,9 @@ public:
 
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
+    // A load that could not be done (no such scene, or its builder threw): the scene's name
+    // and the reason, which has already been logged.
+    Event<const std::string&, const std::string&> sceneLoadFailed;
 
     // The frame loop's scene phase: advances the oldest pending operation by one step.
     void Update();
@@ -76,7 +81,10 @@ public:
 
 private:
     void Activate(AsyncOperation& op);
+    void Fail(AsyncOperation& op, const std::string& error);
     void Unload(Scene& scene);
+    // Objects created between loads, or after a failed one, still need a home.
+    void EnsureActiveScene();
 
     World& world_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;

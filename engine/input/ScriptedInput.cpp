@@ -1,5 +1,6 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputState.h"
+#include "engine/resources/AssetError.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -24,7 +27,14 @@ glm::vec2 ReadPosition(const nlohmann::json& value, size_t index, const char* me
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         Fail(index, fmt::format("\"{}\" must be a position [x, y]", member));
     }
-    return {value[0].get<float>(), value[1].get<float>()};
+    const glm::dvec2 position{value[0].get<double>(), value[1].get<double>()};
+    const glm::dvec2 screen(ScriptedInput::kReferenceSize);
+    if (!(position.x >= 0.0 && position.x <= screen.x && position.y >= 0.0 &&
+          position.y <= screen.y)) {
+        Fail(index, fmt::format("\"{}\" must lie on the {} x {} reference screen", member, screen.x,
+                                screen.y));
+    }
+    return glm::vec2(position);
 }
 
 Key ReadKey(const nlohmann::json& value, size_t index, const char* member) {
@@ -103,12 +113,29 @@ ScriptedInput ScriptedInput::FromJson(const nlohmann::json& steps) {
             if (!value.is_number_integer() || value.get<int64_t>() < 0) {
                 Fail(i, "\"waitFrames\" must be a whole number of frames, 0 or more");
             }
+            if (value.get<int64_t>() > std::numeric_limits<int>::max()) {
+                Fail(i, fmt::format("\"waitFrames\" must be at most {}",
+                                    std::numeric_limits<int>::max()));
+            }
             script.WaitFrames(value.get<int>());
         } else {
             Fail(i, fmt::format("unknown step \"{}\"", name));
         }
     }
     return script;
+}
+
+ScriptedInput ScriptedInput::FromText(const std::string& file, std::string_view text) {
+    const nlohmann::json steps = Resources::ParseJson(file, text);
+    try {
+        return FromJson(steps);
+    } catch (const std::invalid_argument& error) {
+        throw AssetError(fmt::format("{}: {}", file, error.what()));
+    }
+}
+
+ScriptedInput ScriptedInput::FromFile(const std::filesystem::path& path) {
+    return FromText(path.string(), Resources::ReadText(path));
 }
 
 void ScriptedInput::Poll(InputState& state, const Clock& clock) {

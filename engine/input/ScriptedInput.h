@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,6 +38,10 @@ public:
     //   {"wait": seconds}, {"waitFrames": n}
     // Throws std::invalid_argument naming the step and the member when the script is invalid.
     [[nodiscard]] static ScriptedInput FromJson(const nlohmann::json& steps);
+    // The same from the text of a script file, or from the file itself; whatever is wrong
+    // throws AssetError naming the file (and the step and the member).
+    [[nodiscard]] static ScriptedInput FromText(const std::string& file, std::string_view text);
+    [[nodiscard]] static ScriptedInput FromFile(const std::filesystem::path& path);
 
     // Every step has run.
     [[nodiscard]] bool finished() const { return next_ >= steps_.size(); }

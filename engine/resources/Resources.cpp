@@ -31,6 +31,13 @@ std::string DescribeParseError(const nlohmann::json::parse_error& error) {
     return std::string(text.substr(at + kMarker.size()));
 }
 
+// nlohmann's other errors read "[json.exception.out_of_range.406] number overflow ...".
+std::string DescribeJsonError(const nlohmann::json::exception& error) {
+    const std::string_view text = error.what();
+    const size_t end = text.find("] ");
+    return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
+}
+
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path assetsDir) {
@@ -68,21 +75,49 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::filesystem::path& r
     if (error || status.type() != std::filesystem::file_type::regular) {
         throw AssetError(fmt::format("{}: not a readable file", path.string()));
     }
+    return ParseJson(path.string(), ReadText(path));
+}
+
+std::string Resources::ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::string text;
-    if (in) {
-        text.resize(static_cast<size_t>(in.tellg()));
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+        text.resize(static_cast<size_t>(size));
         in.seekg(0);
         in.read(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    if (!in) {
+    if (size < 0 || !in) {
         throw AssetError(fmt::format("{}: cannot be read", path.string()));
     }
+    return text;
+}
+
+nlohmann::json Resources::ParseJson(const std::string& file, std::string_view text) {
+    // Deeper values are dropped as they are read (so they cost nothing) and reported after.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t limitDepth =
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxJsonDepth) {
+                tooDeep = true;
+                return false;
+            }
+            return true;
+        };
+    nlohmann::json json;
     try {
-        return nlohmann::json::parse(text);
+        json = nlohmann::json::parse(text, limitDepth);
     } catch (const nlohmann::json::parse_error& parseError) {
-        throw AssetError(fmt::format("{}: {}", path.string(), DescribeParseError(parseError)));
+        throw AssetError(fmt::format("{}: {}", file, DescribeParseError(parseError)));
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for a double ("1e999") and the like.
+        throw AssetError(fmt::format("{}: {}", file, DescribeJsonError(error)));
     }
+    if (tooDeep) {
+        throw AssetError(
+            fmt::format("{}: values nest more than {} levels deep", file, kMaxJsonDepth));
+    }
+    return json;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,14 @@ public:
     // None when the file does not exist; a file that cannot be read or parsed throws AssetError.
     [[nodiscard]] static std::optional<nlohmann::json> LoadJson(
         const std::filesystem::path& relativePath);
+
+    // The whole of a file; one that cannot be read throws AssetError naming it.
+    [[nodiscard]] static std::string ReadText(const std::filesystem::path& path);
+    // Values nest at most this deep in any JSON file the program reads.
+    static constexpr int kMaxJsonDepth = 32;
+    // Parses the text of a JSON file; a syntax error, a number out of range or nesting deeper
+    // than kMaxJsonDepth throws AssetError naming `file` and where in it.
+    [[nodiscard]] static nlohmann::json ParseJson(const std::string& file, std::string_view text);
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "game/scenes/SceneCatalog.h"
 
 #include "engine/core/World.h"
+#include "game/framework/scene/GameConfigsSO.h"
 #include "game/framework/scene/GameManager.h"
 #include "game/framework/scene/GameSettings.h"
+#include "game/framework/scene/SettingsAsset.h"
 #include "game/scenes/BootSequence.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MovementTestScene.h"
@@ -35,6 +37,14 @@ void RegisterLoadingScenes(engine::World& world) {
 }
 
 }  // namespace
+
+void CheckSettingsAssets() {
+    using Tavo::Corrin::ReadSettingsAsset;
+    (void)ReadSettingsAsset<Tavo::Corrin::GameSettingsSO>(
+        Tavo::Corrin::GameSettings::SETTINGSFILEPATH);
+    (void)ReadSettingsAsset<Tavo::Corrin::GameConfigsSO>(
+        Tavo::Corrin::GameConfigsSO::CONFIGSFILEPATH);
+}
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });

@@ -9,8 +9,8 @@ namespace Tavo::Corrin {
 
 // The game's scene lists: which scene each level plays and the screens around them.
 struct SceneLoadSettingsSO {
-    // Every scene is a path string and every list an array of them; anything else throws
-    // AssetError naming the field.
+    // Every scene is a path string (at most 200 printable characters) and every list an array
+    // of them; anything else throws AssetError naming the field.
     [[nodiscard]] static SceneLoadSettingsSO Parse(const engine::JsonReader& asset);
 
     SceneReference splashScene;

@@ -12,18 +12,25 @@
 namespace Tavo::Corrin {
 
 // Reads the packaged settings asset `name` into T through T::Parse(JsonReader). A missing
-// asset is none; an asset that is there but unusable is none as well, after an error line
-// naming the file and the field, so the game goes on with what it can.
+// asset is none; one that is there but unusable throws AssetError naming the file, the entry
+// and the field.
+template <class T>
+[[nodiscard]] std::optional<T> ReadSettingsAsset(std::string_view name) {
+    const std::optional<nlohmann::json> json = engine::Resources::LoadSettings(name);
+    if (!json) {
+        return std::nullopt;
+    }
+    const std::string file =
+        engine::Resources::PathOf("settings/" + std::string(name) + ".json").string();
+    return T::Parse(engine::JsonReader(*json, file));
+}
+
+// The same, except that an unusable asset is none as well, after an error line, so the game
+// goes on with what it can. Start-up has checked the assets with ReadSettingsAsset already.
 template <class T>
 [[nodiscard]] std::optional<T> LoadSettingsAsset(std::string_view name) {
     try {
-        const std::optional<nlohmann::json> json = engine::Resources::LoadSettings(name);
-        if (!json) {
-            return std::nullopt;
-        }
-        const std::string file =
-            engine::Resources::PathOf("settings/" + std::string(name) + ".json").string();
-        return T::Parse(engine::JsonReader(*json, file));
+        return ReadSettingsAsset<T>(name);
     } catch (const engine::AssetError& error) {
         engine::Log::Error("{}", error.what());
         return std::nullopt;

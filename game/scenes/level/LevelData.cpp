@@ -1,5 +1,8 @@
 #include "game/scenes/level/LevelData.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/AssetError.h"
@@ -11,7 +14,79 @@ namespace {
 
 using engine::JsonReader;
 
-glm::vec2 ReadSize2(const JsonReader& parent, std::string_view name, glm::vec2 fallback) {
+// What a level designer can ask of a map; larger values would build grids and meshes the
+// size of the numbers (README, "Playing a level headless").
+constexpr float kMaxCoordinate = 500.0f;  // metres from the map's origin
+constexpr float kMaxMapSide = 500.0f;     // the level's ground, walls and grey volumes
+constexpr float kMaxGroundSide = 200.0f;  // one field or expansion
+constexpr int32_t kMaxGridSide = 50;      // notes along a field's rows or columns
+constexpr float kMinInterval = 0.05f;     // seconds between two notes
+constexpr float kMaxInterval = 3600.0f;
+constexpr int32_t kMaxMoney = 1'000'000'000;
+constexpr int32_t kMaxPetrolOrAds = 1000;
+constexpr int32_t kMaxOffset = 1'000'000;  // the first ground id
+constexpr size_t kMaxGrounds = 100;
+constexpr size_t kMaxRequirements = 10;
+constexpr size_t kMaxWalls = 200;
+constexpr size_t kMaxBanks = 20;
+constexpr float kMinFieldOfView = 1.0f;  // degrees
+constexpr float kMaxFieldOfView = 179.0f;
+constexpr float kMaxYaw = 360.0f;
+
+float CheckedFloat(const JsonReader& value, float low, float high) {
+    const float number = value.AsFloat();
+    if (!(number >= low && number <= high)) {
+        value.Fail(fmt::format("must be from {} to {}, found {}", low, high, number));
+    }
+    return number;
+}
+
+float ReadFloat(const JsonReader& parent, std::string_view name, float low, float high) {
+    (void)parent.Float(name);  // missing or not a number: the reader's own message
+    return CheckedFloat(parent.Member(name), low, high);
+}
+
+float ReadFloat(const JsonReader& parent, std::string_view name, float low, float high,
+                float fallback) {
+    return parent.Has(name) ? ReadFloat(parent, name, low, high) : fallback;
+}
+
+int32_t ReadInt(const JsonReader& parent, std::string_view name, int32_t low, int32_t high) {
+    const int32_t number = parent.Int(name);
+    if (number < low || number > high) {
+        parent.Member(name).Fail(fmt::format("must be from {} to {}, found {}", low, high, number));
+    }
+    return number;
+}
+
+// A point of the map: every coordinate within kMaxCoordinate of the origin.
+glm::vec3 ReadPoint(const JsonReader& parent, std::string_view name) {
+    const glm::vec3 point = parent.Vec3(name);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(std::abs(point[axis]) <= kMaxCoordinate)) {
+            parent.Member(name).Fail(fmt::format("every coordinate must be from {} to {}, found {}",
+                                                 -kMaxCoordinate, kMaxCoordinate, point[axis]));
+        }
+    }
+    return point;
+}
+
+glm::vec3 ReadPoint(const JsonReader& parent, std::string_view name, glm::vec3 fallback) {
+    return parent.Has(name) ? ReadPoint(parent, name) : fallback;
+}
+
+// An array of at most `limit` entries.
+std::vector<JsonReader> ReadList(const JsonReader& parent, std::string_view name, size_t limit) {
+    std::vector<JsonReader> entries = parent.Array(name);
+    if (entries.size() > limit) {
+        parent.Member(name).Fail(
+            fmt::format("at most {} entries, found {}", limit, entries.size()));
+    }
+    return entries;
+}
+
+glm::vec2 ReadSize2(const JsonReader& parent, std::string_view name, glm::vec2 fallback,
+                    float maxSide) {
     if (!parent.Has(name)) {
         return fallback;
     }
@@ -20,20 +95,34 @@ glm::vec2 ReadSize2(const JsonReader& parent, std::string_view name, glm::vec2 f
         parent.Member(name).Fail("expected an array of 2 numbers");
     }
     const glm::vec2 size{parts[0].AsFloat(), parts[1].AsFloat()};
-    if (size.x <= 0.0f || size.y <= 0.0f) {
-        parent.Member(name).Fail("both sides must be above 0");
+    if (!(size.x > 0.0f && size.y > 0.0f && size.x <= maxSide && size.y <= maxSide)) {
+        parent.Member(name).Fail(
+            fmt::format("both sides must be above 0 and at most {}, found "
+                        "[{}, {}]",
+                        maxSide, size.x, size.y));
     }
     return size;
 }
 
 LevelData::Box ReadBox(const JsonReader& reader) {
     LevelData::Box box;
-    box.position = reader.Vec3("position");
+    box.position = ReadPoint(reader, "position");
     box.size = reader.Vec3("size");
     if (box.size.x <= 0.0f || box.size.y <= 0.0f || box.size.z <= 0.0f) {
         reader.Member("size").Fail("every side must be above 0");
     }
+    if (!(box.size.x <= kMaxMapSide && box.size.y <= kMaxMapSide && box.size.z <= kMaxMapSide)) {
+        reader.Member("size").Fail(fmt::format("every side must be at most {}", kMaxMapSide));
+    }
     return box;
+}
+
+std::vector<LevelData::Box> ReadBoxes(const JsonReader& parent, std::string_view name) {
+    std::vector<LevelData::Box> boxes;
+    for (const JsonReader& box : ReadList(parent, name, kMaxWalls)) {
+        boxes.push_back(ReadBox(box));
+    }
+    return boxes;
 }
 
 LevelData::Requirement ReadRequirement(const JsonReader& reader) {
@@ -53,6 +142,12 @@ LevelData::Requirement ReadRequirement(const JsonReader& reader) {
     if (requirement.amount < 1) {
         reader.Member("amount").Fail("must be at least 1");
     }
+    const int32_t most =
+        requirement.type == LevelData::RequirementKind::Money ? kMaxMoney : kMaxPetrolOrAds;
+    if (requirement.amount > most) {
+        reader.Member("amount").Fail(
+            fmt::format("{} is at most {}, found {}", type, most, requirement.amount));
+    }
     return requirement;
 }
 
@@ -70,21 +165,25 @@ LevelData::Field ReadField(const JsonReader& reader, glm::vec3 unlockPoint) {
     if (field.rows < 1 || field.columns < 1) {
         reader.Member("grid").Fail("rows and columns must be at least 1");
     }
+    if (field.rows > kMaxGridSide || field.columns > kMaxGridSide) {
+        reader.Member("grid").Fail(
+            fmt::format("rows and columns must be at most {}, found [{}, {}]", kMaxGridSide,
+                        field.rows, field.columns));
+    }
     field.interval = reader.Float("interval");
     if (!(field.interval > 0.0f)) {
         reader.Member("interval").Fail("must be above 0 seconds");
     }
+    field.interval = CheckedFloat(reader.Member("interval"), kMinInterval, kMaxInterval);
     field.openFromStart = reader.Bool("openFromStart", false);
-    field.petrolCan = reader.Vec3("petrolCan", unlockPoint + kPetrolCanBesideUnlockPoint);
+    field.petrolCan = ReadPoint(reader, "petrolCan", unlockPoint + kPetrolCanBesideUnlockPoint);
     return field;
 }
 
 LevelData::Expansion ReadExpansion(const JsonReader& reader) {
     LevelData::Expansion expansion;
     expansion.last = reader.Bool("last", false);
-    for (const JsonReader& wall : reader.Array("walls")) {
-        expansion.walls.push_back(ReadBox(wall));
-    }
+    expansion.walls = ReadBoxes(reader, "walls");
     expansion.greyVolume = ReadBox(reader.Object("greyVolume"));
     return expansion;
 }
@@ -100,10 +199,10 @@ LevelData::Ground ReadGround(const JsonReader& reader) {
         reader.Member("kind").Fail("expected \"field\" or \"expansion\", found \"" + kind + "\"");
     }
     ground.name = reader.String("name");
-    ground.position = reader.Vec3("position");
-    ground.size = ReadSize2(reader, "size", ground.size);
-    ground.unlockPoint = reader.Vec3("unlockPoint", glm::vec3(0.0f));
-    for (const JsonReader& requirement : reader.Array("requirements")) {
+    ground.position = ReadPoint(reader, "position");
+    ground.size = ReadSize2(reader, "size", ground.size, kMaxGroundSide);
+    ground.unlockPoint = ReadPoint(reader, "unlockPoint", glm::vec3(0.0f));
+    for (const JsonReader& requirement : ReadList(reader, "requirements", kMaxRequirements)) {
         ground.requirements.push_back(ReadRequirement(requirement));
     }
     if (ground.requirements.empty() && !reader.Bool("openFromStart", false)) {
@@ -118,26 +217,22 @@ LevelData::Ground ReadGround(const JsonReader& reader) {
     return ground;
 }
 
-}  // namespace
-
-LevelData ParseLevelData(const std::string& file, const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        throw engine::AssetError(file + ": not valid JSON");
-    }
-    const JsonReader root(json, file);
+LevelData ReadLevelData(const JsonReader& root) {
     LevelData level;
-    level.file = file;
-    level.offset = root.Int("offset", 0);
-    level.groundSize = ReadSize2(root, "groundSize", level.groundSize);
-    level.playerStart = root.Vec3("playerStart", level.playerStart);
+    level.file = root.File();
+    if (root.Has("offset")) {
+        level.offset = ReadInt(root, "offset", 0, kMaxOffset);
+    }
+    level.groundSize = ReadSize2(root, "groundSize", level.groundSize, kMaxMapSide);
+    level.playerStart = ReadPoint(root, "playerStart", level.playerStart);
     if (root.Has("camera")) {
         const JsonReader camera = root.Object("camera");
-        level.cameraOffset = camera.Vec3("offset", level.cameraOffset);
-        level.cameraFieldOfView = camera.Float("fieldOfView", level.cameraFieldOfView);
-        level.cameraAim = camera.Vec3("aim", level.cameraAim);
+        level.cameraOffset = ReadPoint(camera, "offset", level.cameraOffset);
+        level.cameraFieldOfView = ReadFloat(camera, "fieldOfView", kMinFieldOfView, kMaxFieldOfView,
+                                            level.cameraFieldOfView);
+        level.cameraAim = ReadPoint(camera, "aim", level.cameraAim);
     }
-    for (const JsonReader& ground : root.Array("grounds")) {
+    for (const JsonReader& ground : ReadList(root, "grounds", kMaxGrounds)) {
         level.grounds.push_back(ReadGround(ground));
     }
     if (level.grounds.empty()) {
@@ -147,25 +242,31 @@ LevelData ParseLevelData(const std::string& file, const std::string& text) {
         root.Array("grounds").front().Fail(
             "the first ground must be the level's main expansion area");
     }
-    for (const JsonReader& bank : root.Array("banks")) {
-        level.banks.push_back({bank.Vec3("position"), bank.Float("yaw", 0.0f)});
+    for (const JsonReader& bank : ReadList(root, "banks", kMaxBanks)) {
+        level.banks.push_back(
+            {ReadPoint(bank, "position"), ReadFloat(bank, "yaw", -kMaxYaw, kMaxYaw, 0.0f)});
     }
     if (root.Has("walls")) {
-        for (const JsonReader& wall : root.Array("walls")) {
-            level.walls.push_back(ReadBox(wall));
-        }
+        level.walls = ReadBoxes(root, "walls");
     }
     return level;
 }
 
+}  // namespace
+
+LevelData ParseLevelData(const std::string& file, const std::string& text) {
+    const nlohmann::json json = engine::Resources::ParseJson(file, text);
+    return ReadLevelData(JsonReader(json, file));
+}
+
 LevelData LoadLevelData(const std::string& sceneName) {
     const std::string relative = "levels/" + sceneName + ".json";
+    const std::string file = engine::Resources::PathOf(relative).string();
     const auto json = engine::Resources::LoadJson(relative);
     if (!json) {
-        throw engine::AssetError(engine::Resources::PathOf(relative).string() +
-                                 ": no such level file");
+        throw engine::AssetError(file + ": no such level file");
     }
-    return ParseLevelData(engine::Resources::PathOf(relative).string(), json->dump());
+    return ReadLevelData(JsonReader(*json, file));
 }
 
 }  // namespace Main::Scripts

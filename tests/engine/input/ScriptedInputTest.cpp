@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/resources/AssetError.h"
 
 using engine::Input;
 using engine::InputSystem;
@@ -243,6 +244,12 @@ TEST_F(ScriptedInputTest, InvalidJsonScriptsNameTheStep) {
         {R"([{"jump": 1}])", "input script step 0: unknown step \"jump\""},
         {R"([{"up": true, "wait": 1}])",
          "input script step 0: each step is an object with exactly one member"},
+        {R"([{"down": [1e300, 2]}])",
+         "input script step 0: \"down\" must lie on the 1125 x 2436 reference screen"},
+        {R"([{"move": [10, -1]}])",
+         "input script step 0: \"move\" must lie on the 1125 x 2436 reference screen"},
+        {R"([{"waitFrames": 4294967296}])",
+         "input script step 0: \"waitFrames\" must be at most 2147483647"},
     };
     for (const Case& c : cases) {
         try {
@@ -250,6 +257,27 @@ TEST_F(ScriptedInputTest, InvalidJsonScriptsNameTheStep) {
             ADD_FAILURE() << "accepted " << c.json;
         } catch (const std::invalid_argument& e) {
             EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST_F(ScriptedInputTest, AScriptFileThatCannotBeUsedIsNamedInTheError) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {R"([{"wait": 1}, {"jump": 1}])", "run.json: input script step 1: unknown step \"jump\""},
+        {R"([{"wait": 1e999}])", "run.json: number overflow parsing '1e999'"},
+        {std::string(50'000, '[') + std::string(50'000, ']'),
+         "run.json: values nest more than 32 levels deep"},
+        {R"([{"wait": )", "run.json: line 1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)ScriptedInput::FromText("run.json", c.text);
+            ADD_FAILURE() << "accepted " << c.text.substr(0, 40);
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
         }
     }
 }

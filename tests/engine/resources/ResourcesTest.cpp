@@ -78,6 +78,27 @@ TEST_F(ResourcesTest, MalformedJsonNamesTheFileAndThePosition) {
               0u);
 }
 
+TEST_F(ResourcesTest, NumbersOutOfRangeAndDeepNestingNameTheFile) {
+    const std::string file = (assets_ / "levels" / "Map.json").string();
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {R"({"offset": 1e999})", file + ": number overflow parsing '1e999'"},
+        {std::string(100'000, '[') + std::string(100'000, ']'),
+         file + ": values nest more than 32 levels deep"},
+        // The innermost array is inside 33 others, then inside 32.
+        {std::string(34, '[') + std::string(34, ']'),
+         file + ": values nest more than 32 levels deep"},
+        {std::string(33, '[') + std::string(33, ']'), "no error"},
+    };
+    for (const auto& c : cases) {
+        Write("levels/Map.json", c.text);
+        EXPECT_EQ(ErrorOf([] { return Resources::LoadJson("levels/Map.json"); }), c.expected)
+            << c.text.substr(0, 40);
+    }
+}
+
 TEST_F(ResourcesTest, AFolderWhereAFileShouldBeIsAnError) {
     std::filesystem::create_directories(assets_ / "settings" / "GameConfigs.json");
     EXPECT_EQ(ErrorOf([] { return Resources::LoadSettings("GameConfigs"); }),

@@ -76,7 +76,7 @@ TEST(LevelDataTest, BrokenFilesNameTheFileTheEntryAndTheField) {
         {replaceField(R"("kind": "field")", R"("kind": "farm")"), "L.json: grounds[1].kind"},
         {Level(kField, kExpansion), "L.json: grounds[0]: the first ground must be"},
         {R"({"grounds": [], "banks": []})", "L.json: grounds: a level needs at least one ground"},
-        {R"({"grounds": )", "L.json: not valid JSON"},
+        {R"({"grounds": )", "L.json: line 1, column 13: syntax error"},
     };
     for (const Case& c : cases) {
         try {

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/framework/scene/GameConfigsSO.h"
 #include "game/framework/scene/GameSettings.h"
+#include "game/scenes/SceneCatalog.h"
 #include "support/AssetsFolder.h"
 
 namespace {
@@ -115,6 +116,50 @@ TEST_F(SettingsAssetsFolderTest, AnUnusableAssetIsNoneAndTheErrorNamesFileAndFie
             << capture.Lines()[0].text;
         std::filesystem::remove(assets.Path() / "settings" / (std::string(c.asset) + ".json"));
     }
+}
+
+TEST_F(SettingsAssetsFolderTest, StartUpRefusesABrokenAssetNamingFileEntryAndField) {
+    const std::string lists =
+        R"({"SelectedSceneLoadSettings": {"splashScene": "s/Splash", "levelSelectScene": "s/Select",
+            "loadingScene": "s/Loading", "tutorialScenes": [], "otherScenes": [],
+            "gameSceneList": [)";
+    const std::string configs =
+        R"({"teamID": "ABCDEFGHIJ", "productName": "P", "bundleID": "b", "version": "1",
+            "buildNo": )";
+    const struct {
+        const char* asset;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"GameSettings", lists + "7]}}",
+         "settings/GameSettings.json: SelectedSceneLoadSettings.gameSceneList[0]: expected a "
+         "string"},
+        {"GameSettings", lists + "\"s/" + std::string(100'000, 'G') + "\"]}}",
+         "settings/GameSettings.json: SelectedSceneLoadSettings.gameSceneList[0]: a scene path "
+         "has at most 200 characters, found 100002"},
+        {"GameSettings", lists + R"("s/Game\u0000Scene"]}})",
+         "settings/GameSettings.json: SelectedSceneLoadSettings.gameSceneList[0]: a scene path "
+         "has no control characters"},
+        {"GameSettings", R"({"IsDebugBuild": "yes"})",
+         "settings/GameSettings.json: IsDebugBuild: expected true or false"},
+        {"GameConfigs", configs + "1e999}",
+         "settings/GameConfigs.json: number overflow parsing '1e999'"},
+        {"GameConfigs", configs + "2147483648}",
+         "settings/GameConfigs.json: buildNo: expected a 32-bit integer"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = std::string("settings/") + c.asset + ".json";
+        assets.Write(file, c.text);
+        try {
+            Main::Scripts::CheckSettingsAssets();
+            ADD_FAILURE() << "accepted " << c.text.substr(0, 200);
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+        std::filesystem::remove(assets.Path() / file);
+    }
+    // Missing assets are no error: the game has no scene lists then.
+    EXPECT_NO_THROW(Main::Scripts::CheckSettingsAssets());
 }
 
 TEST_F(SettingsAssetsFolderTest, ValuesSetDuringARunReplaceTheAssets) {

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace cashcrop {
 
+// The data folder cannot be used: it cannot be made or written, or another game holds it.
+// The message is one line that names the folder.
+class DataDirError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Where saves and logs live: the given folder, else $XDG_DATA_HOME/cashcrop, else
 // ~/.local/share/cashcrop.
 [[nodiscard]] std::filesystem::path ResolveDataDir(const std::string& given);
+
+// Makes the folder and its parents when missing; throws DataDirError when it cannot.
+void CreateDataDir(const std::filesystem::path& dir);
 
 }  // namespace cashcrop

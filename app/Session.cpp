@@ -13,18 +13,21 @@
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/ui/SavingOffNotice.h"
 
 namespace cashcrop {
 
-Session::Session(const SessionOptions& options) : options_(options) {
-    std::filesystem::create_directories(options.dataDir);
+Session::Session(const SessionOptions& options) : options_(options), dataDirLock_(options.dataDir) {
     engine::Log::Init(options.dataDir / "cashcrop.log");
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-    engine::Prefs::Open(options.dataDir);
+    const bool saving = engine::Prefs::Open(options.dataDir);
     engine::Random::InitState(options.seed);
     world_ = std::make_unique<engine::World>();
     world_->System<engine::PrefsCommitSystem>();
     Main::Scripts::RegisterScenes(*world_);
+    if (!saving) {
+        Main::Scripts::ShowSavingOffNotice(*world_);
+    }
 }
 
 Session::~Session() {

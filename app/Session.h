@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "DataDirLock.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
@@ -16,10 +17,11 @@ struct SessionOptions {
     uint64_t seed = 1;
 };
 
-// One run of the game: the log, the saved state, the assets, a world with every scene
-// registered, and the frame loop on a platform.
+// One run of the game: the data folder held for the run, the log, the saved state, the
+// assets, a world with every scene registered, and the frame loop on a platform.
 class Session {
 public:
+    // Throws DataDirError when the data folder cannot be used.
     explicit Session(const SessionOptions& options);
     ~Session();
     Session(const Session&) = delete;
@@ -37,6 +39,7 @@ public:
 
 private:
     SessionOptions options_;
+    DataDirLock dataDirLock_;  // released after the saved state is closed
     std::unique_ptr<engine::World> world_;
 };
 

@@ -1,5 +1,8 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
+#include "DataDir.h"
 #include "PlayCommand.h"
 #include "PrefsCommand.h"
 #include "ScreenshotCommand.h"
@@ -20,21 +23,27 @@ int main(int argc, char** argv) {
     cashcrop::PrefsOptions prefs;
     cashcrop::AddPrefsCommand(app, prefs, exitCode);
 
+    // Every command reports a data folder it cannot use in one line.
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
-    if (app.get_subcommands().empty()) {
-        // The window where there is a display to show it on; elsewhere (a server, a CI
-        // machine) the same boot flow runs headless.
-        if (cashcrop::DisplayAvailable()) {
-            exitCode = cashcrop::RunPlay(play);
-            if (exitCode != cashcrop::kNoWindowExitCode) {
-                return exitCode;
-            }
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& e) {
+            return app.exit(e);
         }
-        exitCode = cashcrop::RunSim(sim);
+        if (app.get_subcommands().empty()) {
+            // The window where there is a display to show it on; elsewhere (a server, a CI
+            // machine) the same boot flow runs headless.
+            if (cashcrop::DisplayAvailable()) {
+                exitCode = cashcrop::RunPlay(play);
+                if (exitCode != cashcrop::kNoWindowExitCode) {
+                    return exitCode;
+                }
+            }
+            exitCode = cashcrop::RunSim(sim);
+        }
+    } catch (const cashcrop::DataDirError& e) {
+        std::cerr << "cashcrop: " << e.what() << '\n';
+        return 1;
     }
     return exitCode;
 }

@@ -109,6 +109,39 @@ void CheckReadable(const std::string& name) {
     }
 }
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value)";
+
+// Makes an empty store under a draft name and renames it into place, so a process killed while
+// the store is being made never leaves a half-made file to be taken for a damaged one. The
+// table is written before the switch to the write-ahead log, so the closed draft holds all of
+// it.
+void CreateStore(const std::string& name) {
+    const std::string draft = name + ".new";
+    std::error_code error;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(draft + suffix, error);  // left by a start that was killed
+    }
+    {
+        sqlite3* raw = nullptr;
+        const int code = sqlite3_open_v2(draft.c_str(), &raw,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw,
+                                                                               sqlite3_close_v2);
+        if (code != SQLITE_OK) {
+            Throw(raw, code);
+        }
+        Exec(raw, kCreateTable);
+        Exec(raw, "PRAGMA journal_mode=WAL");
+    }
+    std::filesystem::rename(draft, name, error);
+    if (error) {
+        throw SqliteFailure{SQLITE_CANTOPEN,
+                            fmt::format("cannot put a new store in place: {}", error.message())};
+    }
+}
+
 // Failures that say the file's content is not a store we can use, as opposed to a file we
 // may not touch right now (locks, a full disk, a missing folder), which must never be moved
 // aside. A file that cannot be written is moved aside too: kept as it is, it would leave
@@ -243,13 +276,18 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& name,
                                                       std::vector<PrefEntry>& stored) {
-    std::error_code error;
-    if (name != kInMemoryName && std::filesystem::exists(name, error)) {
-        CheckReadable(name);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (name != kInMemoryName) {
+        std::error_code error;
+        if (std::filesystem::exists(name, error)) {
+            CheckReadable(name);
+        } else {
+            CreateStore(name);
+        }
+        flags = SQLITE_OPEN_READWRITE;  // never an empty file in its place
     }
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Connection connection(raw);
     if (code != SQLITE_OK) {
         Throw(raw, code);
@@ -262,9 +300,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& name,
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // The rows are read before the journal mode changes the file, so a foreign file is moved
     // aside exactly as it was found.
-    Exec(raw,
-         "CREATE TABLE IF NOT EXISTS prefs("
-         "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    Exec(raw, kCreateTable);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(connection), name));
     stored = database->ReadAll();
     // WAL with synchronous=NORMAL: a commit survives a killed process and costs no fsync.

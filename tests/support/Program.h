@@ -1,14 +1,13 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/Files.h"
@@ -57,23 +56,35 @@ public:
 
     [[nodiscard]] pid_t pid() const { return pid_; }
 
+    // True once the program has ended; never waits.
+    [[nodiscard]] bool Ended() {
+        if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) {
+            ended_ = true;
+        }
+        return ended_;
+    }
+
     Result Wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        ended_ = true;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(output_ / "out"),
+        if (!ended_) {
+            waitpid(pid_, &status_, 0);
+            ended_ = true;
+        }
+        return {WIFEXITED(status_) ? WEXITSTATUS(status_) : -1, ReadFile(output_ / "out"),
                 ReadFile(output_ / "err")};
     }
 
     // SIGKILL, as a crash or a power button would end it: no handler, no cleanup.
     Result Kill() {
-        kill(pid_, SIGKILL);
+        if (!ended_) {
+            kill(pid_, SIGKILL);
+        }
         return Wait();
     }
 
 private:
     TempDir output_;
     pid_t pid_ = -1;
+    int status_ = 0;
     bool ended_ = false;
 };
 

@@ -81,7 +81,8 @@ bool NeedsAWriter(int code) {
 }
 
 // Opens a read-write connection just long enough for SQLite to roll a hot journal back (any
-// read does it) or rebuild the index of the write-ahead log.
+// read does it) or rebuild the index of the write-ahead log. Only for a file the read-only
+// check could not read as it is; the check then runs again on the mended file.
 void RecoverWithAWriter(const std::string& name) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);

@@ -39,8 +39,8 @@ std::string Read(const fs::path& file) {
 }
 
 void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary).write(bytes.data(),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Fill(int count) {
@@ -100,14 +100,32 @@ void Patch(const uint8_t* data, size_t size, Image& image) {
     }
 }
 
+// The folder of the store, removed at exit; in memory where the system has such a folder, as
+// the store syncs its files at every step.
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() {
+        setenv("CASHCROP_LOG_LEVEL", "off", 0);
+        for (const char* base : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(base) + "/cashcrop-fuzz-XXXXXX";
+            if (mkdtemp(pattern.data()) != nullptr) {
+                path = pattern;
+                return;
+            }
+        }
+        std::abort();
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path dir = [] {
-        setenv("CASHCROP_LOG_LEVEL", "off", 0);
-        char pattern[] = "/tmp/cashcrop-fuzz-XXXXXX";
-        return fs::path(mkdtemp(pattern));
-    }();
+    static const ScratchFolder scratch;
+    const fs::path& dir = scratch.path;
     static const Images images = MakeImages(dir);
     if (size == 0) {
         return 0;

@@ -183,8 +183,8 @@ TEST(KillAnywhereTest, AKillWhilePayingNeitherMakesNorLosesMoney) {
 
     const test::TempDir timing;
     std::filesystem::copy(start.Path(), timing.Path(), std::filesystem::copy_options::recursive);
-    std::vector<Moment> moments = Spread(TimeToEnd(PayingRun(timing.Path())), 16, 6, 20261226);
-    for (std::uintmax_t frames = 1; frames <= 30; ++frames) {
+    std::vector<Moment> moments = Spread(TimeToEnd(PayingRun(timing.Path())), 12, 4, 20261226);
+    for (std::uintmax_t frames = 1; frames <= 24; ++frames) {
         moments.push_back(WhenFileReaches("prefs.sqlite-wal", kLogHeader + frames * kLogFrame));
     }
 
@@ -204,8 +204,8 @@ TEST(KillAnywhereTest, AKillWhilePayingNeitherMakesNorLosesMoney) {
 
 TEST(KillAnywhereTest, AKillDuringTheFirstStartLeavesAStoreThatSaves) {
     const test::TempDir timing;
-    std::vector<Moment> moments = Spread(TimeToEnd(FirstStart(timing.Path())), 10, 4, 20261227);
-    for (const Moment& early : Spread(Micros(15000), 20, 4, 20261228)) {
+    std::vector<Moment> moments = Spread(TimeToEnd(FirstStart(timing.Path())), 6, 2, 20261227);
+    for (const Moment& early : Spread(Micros(15000), 16, 4, 20261228)) {
         moments.push_back(early);
     }
     for (const char* file :

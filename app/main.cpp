@@ -9,7 +9,9 @@
 #include "SimCommand.h"
 #include "Window.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Cash Crop: grow money, carry it, spend it, open the map."};
     app.require_subcommand(0, 1);
     int exitCode = 0;
@@ -23,27 +25,33 @@ int main(int argc, char** argv) {
     cashcrop::PrefsOptions prefs;
     cashcrop::AddPrefsCommand(app, prefs, exitCode);
 
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (app.get_subcommands().empty()) {
+        // The window where there is a display to show it on; elsewhere (a server, a CI
+        // machine) the same boot flow runs headless.
+        if (cashcrop::DisplayAvailable()) {
+            exitCode = cashcrop::RunPlay(play);
+            if (exitCode != cashcrop::kNoWindowExitCode) {
+                return exitCode;
+            }
+        }
+        exitCode = cashcrop::RunSim(sim);
+    }
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     // Every command reports a data folder it cannot use in one line.
     try {
-        try {
-            app.parse(argc, argv);
-        } catch (const CLI::ParseError& e) {
-            return app.exit(e);
-        }
-        if (app.get_subcommands().empty()) {
-            // The window where there is a display to show it on; elsewhere (a server, a CI
-            // machine) the same boot flow runs headless.
-            if (cashcrop::DisplayAvailable()) {
-                exitCode = cashcrop::RunPlay(play);
-                if (exitCode != cashcrop::kNoWindowExitCode) {
-                    return exitCode;
-                }
-            }
-            exitCode = cashcrop::RunSim(sim);
-        }
+        return RunCommandLine(argc, argv);
     } catch (const cashcrop::DataDirError& e) {
         std::cerr << "cashcrop: " << e.what() << '\n';
         return 1;
     }
-    return exitCode;
 }

@@ -1,6 +1,9 @@
 #include "DataDir.h"
 
 #include <cstdlib>
+#include <system_error>
+
+#include <fmt/format.h>
 
 namespace cashcrop {
 
@@ -15,6 +18,19 @@ std::filesystem::path ResolveDataDir(const std::string& given) {
         return std::filesystem::path(home) / ".local" / "share" / "cashcrop";
     }
     return std::filesystem::current_path() / "cashcrop-data";
+}
+
+void CreateDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        throw DataDirError(
+            fmt::format("cannot make the data folder {}: {}", dir.string(), error.message()));
+    }
+    if (!std::filesystem::is_directory(dir, error)) {
+        throw DataDirError(fmt::format("cannot make the data folder {}: {}", dir.string(),
+                                       "a file of that name is in the way"));
+    }
 }
 
 }  // namespace cashcrop

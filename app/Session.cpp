@@ -14,11 +14,11 @@
 #include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/ui/SavingOffNotice.h"
 
 namespace cashcrop {
 
-Session::Session(const SessionOptions& options) : options_(options) {
-    std::filesystem::create_directories(options.dataDir);
+Session::Session(const SessionOptions& options) : options_(options), dataDirLock_(options.dataDir) {
     engine::Log::Init(options.dataDir / "cashcrop.log");
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
     try {
@@ -26,7 +26,7 @@ Session::Session(const SessionOptions& options) : options_(options) {
     } catch (const engine::AssetError& error) {
         throw StartupError(error.what());
     }
-    engine::Prefs::Open(options.dataDir);
+    const bool saving = engine::Prefs::Open(options.dataDir);
     engine::Random::InitState(options.seed);
     world_ = std::make_unique<engine::World>();
     world_->System<engine::PrefsCommitSystem>();
@@ -37,6 +37,9 @@ Session::Session(const SessionOptions& options) : options_(options) {
                 failure_ = fmt::format("Cannot load scene '{}': {}", scene, error);
             }
         });
+    if (!saving) {
+        Main::Scripts::ShowSavingOffNotice(*world_);
+    }
 }
 
 Session::~Session() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "DataDirLock.h"
 #include "engine/core/World.h"
 #include "engine/event/Event.h"
 #include "engine/platform/Platform.h"
@@ -18,11 +19,12 @@ struct SessionOptions {
     uint64_t seed = 1;
 };
 
-// One run of the game: the log, the saved state, the assets, a world with every scene
-// registered, and the frame loop on a platform. What stops the start throws StartupError.
+// One run of the game: the data folder held for the run, the log, the saved state, the
+// assets, a world with every scene registered, and the frame loop on a platform.
 class Session {
 public:
-    // Checks the settings assets before the scenes are registered from them.
+    // Checks the settings assets before the scenes are registered from them. What stops the
+    // start throws StartupError (DataDirError when the data folder cannot be used).
     explicit Session(const SessionOptions& options);
     ~Session();
     Session(const Session&) = delete;
@@ -44,6 +46,7 @@ public:
 
 private:
     SessionOptions options_;
+    DataDirLock dataDirLock_;  // released after the saved state is closed
     std::unique_ptr<engine::World> world_;
     std::optional<std::string> failure_;
     engine::Subscription loadFailed_;

@@ -155,6 +155,11 @@ bool Prefs::Open(const std::filesystem::path& dir) {
     return store.database != nullptr;
 }
 
+bool Prefs::Exists(const std::filesystem::path& dir) {
+    std::error_code error;
+    return std::filesystem::exists(dir / kFileName, error);
+}
+
 void Prefs::OpenInMemory() {
     Close();
     Store& store = TheStore();

@@ -26,6 +26,8 @@ public:
     // the store starts empty. False when no file can be used: the game then runs on defaults
     // without saving. Closes the store that was open first.
     static bool Open(const std::filesystem::path& dir);
+    // True when `dir` holds a saved-state file (readable or not); touches nothing.
+    [[nodiscard]] static bool Exists(const std::filesystem::path& dir);
     // An empty store that behaves like a file but saves nowhere; for tests and tools.
     static void OpenInMemory();
     // Saves pending changes and empties the map.

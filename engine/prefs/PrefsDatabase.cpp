@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsDatabase.h"
 
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,9 +38,18 @@ void Exec(sqlite3* connection, const char* sql) {
     }
 }
 
+// Smaller than SQLite's file header: SQLite would take such a file for an empty database and
+// write a fresh one over whatever it held.
+constexpr std::uintmax_t kHeaderBytes = 100;
+
 // Checks an existing file through a read-only connection: a read-write one that fails would
 // delete the -wal and -shm files when it closes, and they belong with the damaged file.
-void CheckReadable(const std::string& name) {
+void CheckReadableAsIs(const std::string& name) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    if (!error && size < kHeaderBytes) {
+        throw SqliteFailure{SQLITE_NOTADB, fmt::format("only {} byte(s) long", size)};
+    }
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
@@ -64,14 +74,86 @@ void CheckReadable(const std::string& name) {
     }
 }
 
-// Failures that say the file's content is not a store we can read, as opposed to a file we
-// may not touch right now (permissions, locks, a full disk), which must never be moved aside.
-bool MeansUnreadable(int code) {
+// A read-only connection cannot undo what a killed writer left half done (a hot rollback
+// journal, a write-ahead log without its index): SQLite answers with one of these.
+bool NeedsAWriter(int code) {
+    return (code & 0xff) == SQLITE_READONLY;
+}
+
+// Opens a read-write connection just long enough for SQLite to roll a hot journal back (any
+// read does it) or rebuild the index of the write-ahead log. Only for a file the read-only
+// check could not read as it is; the check then runs again on the mended file.
+void RecoverWithAWriter(const std::string& name) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
+    if (code != SQLITE_OK) {
+        Throw(raw, code);
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        throw SqliteFailure{SQLITE_READONLY,
+                            "an unfinished write needs undoing and the file cannot be written"};
+    }
+    Exec(raw, "SELECT count(*) FROM sqlite_schema");
+}
+
+void CheckReadable(const std::string& name) {
+    try {
+        CheckReadableAsIs(name);
+    } catch (const SqliteFailure& failure) {
+        if (!NeedsAWriter(failure.code)) {
+            throw;
+        }
+        RecoverWithAWriter(name);
+        CheckReadableAsIs(name);
+    }
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value)";
+
+// Makes an empty store under a draft name and renames it into place, so a process killed while
+// the store is being made never leaves a half-made file to be taken for a damaged one. The
+// table is written before the switch to the write-ahead log, so the closed draft holds all of
+// it.
+void CreateStore(const std::string& name) {
+    const std::string draft = name + ".new";
+    std::error_code error;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(draft + suffix, error);  // left by a start that was killed
+    }
+    {
+        sqlite3* raw = nullptr;
+        const int code = sqlite3_open_v2(draft.c_str(), &raw,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw,
+                                                                               sqlite3_close_v2);
+        if (code != SQLITE_OK) {
+            Throw(raw, code);
+        }
+        Exec(raw, kCreateTable);
+        Exec(raw, "PRAGMA journal_mode=WAL");
+    }
+    std::filesystem::rename(draft, name, error);
+    if (error) {
+        throw SqliteFailure{SQLITE_CANTOPEN,
+                            fmt::format("cannot put a new store in place: {}", error.message())};
+    }
+}
+
+// Failures that say the file's content is not a store we can use, as opposed to a file we
+// may not touch right now (locks, a full disk, a missing folder), which must never be moved
+// aside. A file that cannot be written is moved aside too: kept as it is, it would leave
+// the game unable to save for good.
+bool MeansUnusable(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
         case SQLITE_MISMATCH:
+        case SQLITE_READONLY:
         case SQLITE_ERROR:  // a foreign schema: no such column, a view named prefs, ...
             return true;
         default:
@@ -112,8 +194,8 @@ bool RenameIfPresent(const std::filesystem::path& from, const std::filesystem::p
     return !error;
 }
 
-// Renames `file` to "<file>.corrupt-<unix time>", never over an earlier copy; its -wal and -shm
-// files follow so the fresh store cannot replay a stale journal.
+// Renames `file` to "<file>.corrupt-<unix time>", never over an earlier copy; its -wal, -shm
+// and -journal files follow so the fresh store cannot replay a stale journal.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::string base =
@@ -127,7 +209,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     if (!RenameIfPresent(file, aside)) {
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         if (!RenameIfPresent(file.string() + suffix, aside.string() + suffix)) {
             return std::nullopt;
         }
@@ -153,7 +235,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenFile(const std::filesystem::pa
     try {
         return Connect(absolute.string(), stored);
     } catch (const SqliteFailure& failure) {
-        if (!MeansUnreadable(failure.code)) {
+        if (!MeansUnusable(failure.code)) {
             Log::Error("Prefs: cannot open the saved state {}: {}; progress will not be saved",
                        absolute.string(), failure.message);
             return nullptr;
@@ -164,13 +246,13 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenFile(const std::filesystem::pa
     const std::optional<std::filesystem::path> aside = MoveAside(absolute);
     if (!aside) {
         Log::Error(
-            "Prefs: the saved state {} is unreadable ({}) and cannot be moved aside; "
+            "Prefs: the saved state {} cannot be used ({}) and cannot be moved aside; "
             "progress will not be saved",
             absolute.string(), reason);
         return nullptr;
     }
     Log::Error(
-        "Prefs: the saved state {} is unreadable ({}); moved it to {} and starting from "
+        "Prefs: the saved state {} cannot be used ({}); moved it to {} and starting from "
         "defaults",
         absolute.string(), reason, aside->string());
     try {
@@ -195,24 +277,31 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& name,
                                                       std::vector<PrefEntry>& stored) {
-    std::error_code error;
-    if (name != kInMemoryName && std::filesystem::exists(name, error)) {
-        CheckReadable(name);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (name != kInMemoryName) {
+        std::error_code error;
+        if (std::filesystem::exists(name, error)) {
+            CheckReadable(name);
+        } else {
+            CreateStore(name);
+        }
+        flags = SQLITE_OPEN_READWRITE;  // never an empty file in its place
     }
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Connection connection(raw);
     if (code != SQLITE_OK) {
         Throw(raw, code);
     }
     sqlite3_extended_result_codes(raw, 1);
+    // SQLite falls back to read-only when the file cannot be written; every save would fail.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        throw SqliteFailure{SQLITE_READONLY, "the file cannot be written"};
+    }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // The rows are read before the journal mode changes the file, so a foreign file is moved
     // aside exactly as it was found.
-    Exec(raw,
-         "CREATE TABLE IF NOT EXISTS prefs("
-         "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    Exec(raw, kCreateTable);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(connection), name));
     stored = database->ReadAll();
     // WAL with synchronous=NORMAL: a commit survives a killed process and costs no fsync.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -269,10 +270,20 @@ TEST_P(UnreadablePrefsTest, IsMovedAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(Asides().size(), asides.size());
 }
 
+void MakeEmpty(const std::filesystem::path& file) {
+    test::WriteFile(file, "");
+}
+
+void MakeOneByte(const std::filesystem::path& file) {
+    test::WriteFile(file, "S");
+}
+
 INSTANTIATE_TEST_SUITE_P(Damage, UnreadablePrefsTest,
                          ::testing::Values(DamagedFile{"Garbage", FillWithGarbage},
                                            DamagedFile{"Truncated", Truncate},
-                                           DamagedFile{"ForeignSchema", GiveForeignSchema}),
+                                           DamagedFile{"ForeignSchema", GiveForeignSchema},
+                                           DamagedFile{"Empty", MakeEmpty},
+                                           DamagedFile{"OneByte", MakeOneByte}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PrefsTest, AKilledProcessKeepsEveryCommittedFrame) {
@@ -289,6 +300,89 @@ TEST_F(PrefsTest, AKilledProcessKeepsEveryCommittedFrame) {
     ASSERT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::GetInt("committed"), 1);
     EXPECT_FALSE(Prefs::HasKey("lastFrame"));
+}
+
+// A process killed inside a transaction of the rollback journal leaves a hot "-journal"
+// beside the file: the pages it changed are only undone by the next connection that writes.
+void KillInsideARollbackJournalTransaction(const std::filesystem::path& file) {
+    EXPECT_EXIT(
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN;"
+                         "UPDATE prefs SET value = 999 WHERE key = 'PlayerMoney';"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 2000) INSERT INTO prefs SELECT 'k' || i, 1, i FROM n;",
+                         nullptr, nullptr, nullptr);
+            std::_Exit(0);  // the transaction is never committed or rolled back
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-journal"));
+}
+
+TEST_F(PrefsTest, AHotJournalBesideAnIntactStoreIsRolledBackAndSavingGoesOn) {
+    ASSERT_TRUE(Prefs::Open(dir_.Path()));
+    Prefs::SetInt("PlayerMoney", 10);
+    Prefs::Close();
+    KillInsideARollbackJournalTransaction(File());
+
+    LogCapture capture;
+    ASSERT_TRUE(Prefs::Open(dir_.Path()));
+    EXPECT_EQ(Prefs::GetInt("PlayerMoney"), 10) << "the unfinished transaction is undone";
+    EXPECT_FALSE(Prefs::HasKey("k1"));
+    EXPECT_TRUE(Asides().empty()) << "an intact store stays where it is";
+    EXPECT_EQ(capture.Count("will not be saved"), 0);
+
+    Prefs::SetInt("PlayerMoney", 11);
+    EXPECT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("PlayerMoney"), 11);
+}
+
+TEST_F(PrefsTest, AStoreKilledWhileBeingCreatedStartsFreshAndSaves) {
+    // The very first start dies while it writes the empty table.
+    EXPECT_EXIT(
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(File().c_str(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA cache_size=1; BEGIN;"
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                         "NULL, value);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 2000) INSERT INTO prefs SELECT 'k' || i, 1, i FROM n;",
+                         nullptr, nullptr, nullptr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    LogCapture capture;
+    ASSERT_TRUE(Prefs::Open(dir_.Path()));
+    EXPECT_TRUE(Prefs::Entries().empty());
+    EXPECT_EQ(capture.Count("will not be saved"), 0);
+    Prefs::SetInt("CurrentLevel", 2);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 2);
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsMovedAsideWithItsSideFiles) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "file permissions do not stop the superuser";
+    }
+    ASSERT_TRUE(Prefs::Open(dir_.Path()));
+    Prefs::SetInt("PlayerMoney", 10);
+    Prefs::Close();
+    KillInsideARollbackJournalTransaction(File());
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
+
+    ASSERT_TRUE(Prefs::Open(dir_.Path()));
+    const std::vector<std::filesystem::path> asides = Asides();
+    ASSERT_EQ(asides.size(), 2u);  // the file and its journal
+    EXPECT_EQ(asides[1].string(), asides[0].string() + "-journal");
+    Prefs::SetInt("CurrentLevel", 3);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 3);
 }
 
 TEST_F(PrefsTest, AFailedCommitIsLoggedOnceKeptInMemoryAndRetried) {

@@ -19,10 +19,15 @@ namespace {
 
 void ExpectOneLineError(const test::Program::Result& result, const std::string& mentions) {
     EXPECT_EQ(result.exitCode, 1);
-    const std::vector<std::string> lines = test::Lines(result.err);
-    ASSERT_EQ(lines.size(), 1u) << result.err;
-    EXPECT_NE(lines[0].find("[error] "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(mentions), std::string::npos) << lines[0];
+    // The window that shows the error too may log that it opened; the error is one line.
+    std::vector<std::string> errors;
+    for (const std::string& line : test::Lines(result.err)) {
+        if (line.find("[error] ") != std::string::npos) {
+            errors.push_back(line);
+        }
+    }
+    ASSERT_EQ(errors.size(), 1u) << result.err;
+    EXPECT_NE(errors[0].find(mentions), std::string::npos) << errors[0];
 }
 
 TEST(DataDirTest, AFolderThatCannotBeMadeIsReportedInOneLineByEveryCommand) {

@@ -14,6 +14,7 @@ namespace engine {
 class Object;
 class TweenManager;
 struct Tween;
+struct TweenState;
 
 namespace detail {
 
@@ -96,7 +97,10 @@ private:
     friend class TweenManager;
     friend class Tweens;
 
-    [[nodiscard]] Tween* Get() const;
+    // The tween's state, or nullptr once it is killed.
+    [[nodiscard]] TweenState* Get() const;
+    // The rest of its record; only call with a live tween.
+    [[nodiscard]] Tween& Record() const;
     // The current world's manager, or nullptr when there is none yet.
     [[nodiscard]] static TweenManager* Manager();
 

@@ -5,11 +5,12 @@
 namespace engine {
 
 class TweenPool;
-struct Tween;
+struct TweenState;
 
 // Moves tweens and sequences through time: reads start values when a tween starts, writes
-// its value for a position, runs its callbacks, and drives the steps of sequences. A tween
-// whose target or written transform is gone is killed silently instead of written.
+// its value for a position, runs its callbacks, and drives the steps of sequences. Plain
+// moves and scales are written from their state alone; the rest of a record is read only
+// for what needs it.
 class TweenPlayer {
 public:
     enum class KillMode { WithCallbacks, Silent };
@@ -31,7 +32,13 @@ private:
         float progress;
     };
 
-    [[nodiscard]] static Round RoundAt(const Tween& tween, double played);
+    [[nodiscard]] static Round RoundAt(const TweenState& state, double played);
+    // Reads the start values and settles how the tween writes.
+    void Start(uint32_t index);
+    // Writes the value (or moves the steps) at linear progress t of the round.
+    void Play(uint32_t index, float t, int64_t round, bool callbacks);
+    // The end of a frame in which the tween moved: OnUpdate, then OnComplete when it ended.
+    void Finish(uint32_t index, bool callbacks);
     void MoveSequence(uint32_t index, int64_t round, double time, bool callbacks);
     // Brings the steps from sequence time `from` to `to`, in time order or, going back, in
     // reverse, so that the step that plays last decides a shared value.

@@ -29,16 +29,15 @@ glm::vec4 OnAxis(float value, uint8_t axis) {
 }  // namespace
 
 TweenValue* Tweens::ValueOf(const TweenHandle& tween) {
-    Tween* record = tween.Get();
-    return record ? &record->value : nullptr;
+    return tween.Get() ? &tween.Record().value : nullptr;
 }
 
 TweenHandle Tweens::Custom(Getter getter, Setter setter, TweenShape shape, glm::vec4 to,
                            float duration, const Object* target) {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
-    Tween& record = *manager.Resolve(tween);
-    manager.pool_.SetTarget(tween.index_, target ? target->id() : ObjectId{});
+    Tween& record = tween.Record();
+    manager.pool_.Bind(tween.index_, Binding::Target, target ? target->id() : ObjectId{});
     record.value.shape = shape;
     record.value.end = to;
     record.value.getter = std::move(getter);
@@ -50,11 +49,12 @@ TweenHandle Tweens::Property(Transform& transform, TweenProperty property, Tween
                              glm::vec4 to, float duration, uint8_t axes) {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
-    Tween& record = *manager.Resolve(tween);
-    manager.pool_.SetTarget(tween.index_, transform.id());
+    Tween& record = tween.Record();
+    manager.pool_.Bind(tween.index_, Binding::Target, transform.id());
+    manager.pool_.Bind(tween.index_, Binding::Subject, transform.id());
+    manager.Resolve(tween)->subject = &transform;
     record.value.property = property;
     record.value.shape = shape;
-    record.value.subjectId = transform.id();
     record.value.end = to;
     record.value.axes = axes;
     return tween;
@@ -233,9 +233,9 @@ TweenHandle Tweens::LocalRotate(Transform& transform, glm::vec3 euler, float dur
 engine::Sequence Tweens::Sequence() {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(0.0f);
-    Tween& record = *manager.Resolve(tween);
-    record.isSequence = true;
-    record.ease = Ease::Linear;
+    TweenState& state = *manager.Resolve(tween);
+    state.isSequence = true;
+    UsePresetEase(state, tween.Record(), Ease::Linear, kDefaultOvershoot, 0.0f);
     return engine::Sequence(tween);
 }
 

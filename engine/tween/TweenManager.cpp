@@ -189,6 +189,7 @@ int TweenManager::CompleteAll() {
 void TweenManager::OnAnimate(World& world) {
     const Clock& clock = world.clock();
     const size_t size = roots_.size();
+    bool ended = false;  // some tween ended in this loop
     for (size_t i = 0; i < size; ++i) {
         const Root root = roots_[i];
         const TweenState& tween = pool_.state(root.index);
@@ -200,9 +201,9 @@ void TweenManager::OnAnimate(World& world) {
         if (tween.serial == root.serial && tween.complete && pool_[root.index].autoKill) {
             player_.Kill(root.index, TweenPlayer::KillMode::WithCallbacks);
         }
-        rootsStale_ = rootsStale_ || tween.serial != root.serial;
+        ended = ended || tween.serial != root.serial;
     }
-    if (rootsStale_) {
+    if (rootsStale_ || ended) {
         std::erase_if(roots_, [this](const Root& root) {
             const TweenState& tween = pool_.state(root.index);
             return tween.serial != root.serial || tween.nested;

@@ -4,34 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Transform.h"
-#include "engine/tween/TweenPool.h"
-
 namespace engine {
 namespace {
-
-// Plain lerps need neither the record nor a round offset: RoundOffset(0) is zero.
-bool WritesDirectly(const TweenState& state) {
-    return state.write != DirectWrite::None && state.loopType != LoopType::Incremental;
-}
-
-void WriteDirect(const TweenState& state, float eased) {
-    // mix() lands on the end value exactly at t = 1.
-    const glm::vec3 value = glm::mix(state.start, state.end, eased);
-    switch (state.write) {
-        case DirectWrite::Position:
-            state.subject->SetPosition(value);
-            return;
-        case DirectWrite::LocalPosition:
-            state.subject->SetLocalPosition(value);
-            return;
-        case DirectWrite::LocalScale:
-            state.subject->SetLocalScale(value);
-            return;
-        case DirectWrite::None:
-            return;
-    }
-}
 
 // How a started tween writes: straight from its state when nothing but a plain lerp of all
 // axes of a position or scale is asked for.
@@ -53,36 +27,6 @@ DirectWrite DirectWriteOf(const TweenValue& value) {
 
 }  // namespace
 
-TweenPlayer::Round TweenPlayer::RoundAt(const TweenState& state, double played) {
-    if (state.duration <= 0.0f) {
-        return {std::max(state.loops, 1) - 1, 1.0f};
-    }
-    const double rounds = played / double(state.duration);
-    const auto index = int64_t(rounds);  // played is never negative: this is the floor
-    if (!state.infinite() && index >= state.loops) {
-        return {std::max(state.loops, 1) - 1, 1.0f};
-    }
-    return {index, float(rounds - double(index))};
-}
-
-void TweenPlayer::Seek(uint32_t index, double position, bool callbacks) {
-    TweenState& state = pool_.state(index);
-    const uint32_t serial = state.serial;
-    state.position = std::clamp(position, 0.0, state.Span());
-    if (!state.started) {
-        if (state.position < state.delay) {
-            return;
-        }
-        Start(index);
-    }
-    const Round round = RoundAt(state, std::max(0.0, state.position - double(state.delay)));
-    const bool backward = state.loopType == LoopType::Yoyo && round.index % 2 == 1;
-    Play(index, backward ? 1.0f - round.progress : round.progress, round.index, callbacks);
-    if (state.serial == serial) {  // else a step's callback killed the sequence
-        Finish(index, callbacks);
-    }
-}
-
 void TweenPlayer::Start(uint32_t index) {
     TweenState& state = pool_.state(index);
     state.started = true;
@@ -96,18 +40,20 @@ void TweenPlayer::Start(uint32_t index) {
     state.end = glm::vec3(tween.value.end);
 }
 
-void TweenPlayer::Play(uint32_t index, float t, int64_t round, bool callbacks) {
+bool TweenPlayer::PlayFromRecord(uint32_t index, float t, int64_t round, bool callbacks) {
     const TweenState& state = pool_.state(index);
-    const float eased =
-        state.easeInRecord ? pool_[index].Eased(state.ease, t) : EaseValue(state.ease, t);
+    const uint32_t serial = state.serial;
+    const Tween& tween = pool_[index];
+    const float eased = state.easeInRecord ? tween.Eased(state.ease, t) : EaseValue(state.ease, t);
     if (WritesDirectly(state)) {
         WriteDirect(state, eased);
     } else if (state.isSequence) {
         MoveSequence(index, round, double(eased) * state.duration, callbacks);
     } else {
-        pool_[index].value.Write(state.subject, eased,
-                                 state.loopType == LoopType::Incremental ? round : 0);
+        tween.value.Write(state.subject, eased,
+                          state.loopType == LoopType::Incremental ? round : 0);
     }
+    return state.serial == serial;
 }
 
 void TweenPlayer::Finish(uint32_t index, bool callbacks) {

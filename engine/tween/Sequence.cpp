@@ -39,8 +39,8 @@ Sequence& Sequence::Append(TweenHandle tween) {
 }
 
 Sequence& Sequence::Join(TweenHandle tween) {
-    if (Get()) {
-        AddStep(Record().lastStart, tween);
+    if (const Parts sequence = Find(); sequence.record) {
+        AddStep(sequence.record->lastStart, tween);
     }
     return *this;
 }
@@ -83,8 +83,9 @@ void Sequence::AddStep(float start, TweenHandle tween) {
         step->loops = 1;
     }
     Manager()->Nest(*step);
-    InsertStep(Record(), {tween.index_, tween.serial_, start, false, nullptr});
-    Record().lastStart = start;
+    Tween& record = *Find().record;
+    InsertStep(record, {tween.index_, tween.serial_, start, false, nullptr});
+    record.lastStart = start;
     sequence->duration = std::max(sequence->duration, float(double(start) + step->Span()));
 }
 
@@ -93,7 +94,7 @@ void Sequence::AddCallback(float start, std::function<void()> callback) {
     if (!sequence) {
         return;
     }
-    InsertStep(Record(), {0, 0, start, false, std::move(callback)});
+    InsertStep(*Find().record, {0, 0, start, false, std::move(callback)});
     sequence->duration = std::max(sequence->duration, start);
 }
 

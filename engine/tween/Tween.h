@@ -73,8 +73,8 @@ struct SequenceChild {
     std::function<void()> callback;
 };
 
-// What a record is listed under: its target (for control by target) and the transform it
-// writes. A record dies with either.
+// What a record is listed under: its target (for control by target and for dying with it),
+// and the transform it writes when that is not its target (for dying with that too).
 enum class Binding : uint8_t { Target, Subject };
 
 // A record's place in the list of the live records bound to one object.
@@ -112,7 +112,6 @@ struct Tween {
     double sequenceTime = 0.0;            // the children were last brought to this time
     int64_t sequenceRound = 0;            // in this round
 
-    [[nodiscard]] ObjectId target() const { return links[size_t(Binding::Target)].object; }
     // The easing for a state whose ease lives in the record.
     [[nodiscard]] float Eased(Ease ease, float t) const;
     // Back to a fresh record; containers keep their memory for the slot's next tween.

@@ -13,13 +13,10 @@ TweenManager* TweenHandle::Manager() {
     return world ? world->FindSystem<TweenManager>() : nullptr;
 }
 
-TweenState* TweenHandle::Get() const {
+TweenHandle::Parts TweenHandle::Find() const {
     TweenManager* manager = Manager();
-    return manager ? manager->Resolve(*this) : nullptr;
-}
-
-Tween& TweenHandle::Record() const {
-    return Manager()->pool_[index_];
+    TweenState* state = manager ? manager->Resolve(*this) : nullptr;
+    return {state, state ? &manager->pool_[index_] : nullptr};
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -27,26 +24,26 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease, float overshoot, float period) {
-    if (TweenState* t = Get()) {
-        UsePresetEase(*t, Record(), ease, overshoot, period);
+    if (const Parts t = Find(); t.state) {
+        UsePresetEase(*t.state, *t.record, ease, overshoot, period);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetEase(const Curve& curve) {
-    if (TweenState* t = Get()) {
-        t->easeInRecord = true;
-        Record().easeSource = EaseSource::Curve;
-        Record().curve = curve;
+    if (const Parts t = Find(); t.state) {
+        t.state->easeInRecord = true;
+        t.record->easeSource = EaseSource::Curve;
+        t.record->curve = curve;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetEase(std::function<float(float)> ease) {
-    if (TweenState* t = Get()) {
-        t->easeInRecord = true;
-        Record().easeSource = EaseSource::Function;
-        Record().easeFunction = std::move(ease);
+    if (const Parts t = Find(); t.state) {
+        t.state->easeInRecord = true;
+        t.record->easeSource = EaseSource::Function;
+        t.record->easeFunction = std::move(ease);
     }
     return *this;
 }
@@ -67,38 +64,38 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::SetId(std::string_view id) {
-    if (Get()) {
-        Record().id.assign(id);
-        Record().idHash = TweenManager::HashId(id);
+    if (const Parts t = Find(); t.state) {
+        t.record->id.assign(id);
+        t.record->idHash = TweenManager::HashId(id);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetTarget(const Object* target) {
     if (Get()) {
-        Manager()->pool_.Bind(index_, Binding::Target, target ? target->id() : ObjectId{});
+        Manager()->pool_.SetTarget(index_, target ? target->id() : ObjectId{});
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (Get()) {
-        Record().onComplete = std::move(callback);
+    if (const Parts t = Find(); t.state) {
+        t.record->onComplete = std::move(callback);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-    if (TweenState* t = Get()) {
-        t->hasOnUpdate = bool(callback);
-        Record().onUpdate = std::move(callback);
+    if (const Parts t = Find(); t.state) {
+        t.state->hasOnUpdate = bool(callback);
+        t.record->onUpdate = std::move(callback);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnKill(std::function<void()> callback) {
-    if (Get()) {
-        Record().onKill = std::move(callback);
+    if (const Parts t = Find(); t.state) {
+        t.record->onKill = std::move(callback);
     }
     return *this;
 }
@@ -118,22 +115,22 @@ TweenHandle& TweenHandle::SetTimeScale(float scale) {
 }
 
 TweenHandle& TweenHandle::SetRelative(bool relative) {
-    if (Get()) {
-        Record().relative = relative;
+    if (const Parts t = Find(); t.state) {
+        t.record->relative = relative;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::From() {
-    if (Get()) {
-        Record().from = true;
+    if (const Parts t = Find(); t.state) {
+        t.record->from = true;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
-    if (Get()) {
-        Record().autoKill = autoKill;
+    if (const Parts t = Find(); t.state) {
+        t.record->autoKill = autoKill;
     }
     return *this;
 }

@@ -97,10 +97,13 @@ private:
     friend class TweenManager;
     friend class Tweens;
 
-    // The tween's state, or nullptr once it is killed.
-    [[nodiscard]] TweenState* Get() const;
-    // The rest of its record; only call with a live tween.
-    [[nodiscard]] Tween& Record() const;
+    // A live tween's state and the rest of its record; both null once it is killed.
+    struct Parts {
+        TweenState* state = nullptr;
+        Tween* record = nullptr;
+    };
+    [[nodiscard]] Parts Find() const;
+    [[nodiscard]] TweenState* Get() const { return Find().state; }
     // The current world's manager, or nullptr when there is none yet.
     [[nodiscard]] static TweenManager* Manager();
 

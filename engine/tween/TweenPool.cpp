@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,15 @@ void TweenPool::Retire(uint32_t index) {
     retired.serial = 0;
     --live_;
     retired_.push_back(index);
+}
+
+void TweenPool::SetTarget(uint32_t index, ObjectId target) {
+    Bind(index, Binding::Target, target);
+    const Transform* subject = state(index).subject;
+    if (subject && subject->id() != target &&
+        LinkOf(index, Binding::Subject).object.generation == 0) {
+        Bind(index, Binding::Subject, subject->id());
+    }
 }
 
 void TweenPool::Bind(uint32_t index, Binding binding, ObjectId object) {

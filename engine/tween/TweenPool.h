@@ -42,10 +42,11 @@ public:
     }
     // Ends the record's use at once (handles to it go inert); it is cleared at the next flush.
     void Retire(uint32_t index);
-    // Binds a live record to an object (none: unbound). The pool keeps a list of the live
-    // records bound to every object, so finding an object's tweens does not look at every
-    // tween.
-    void Bind(uint32_t index, Binding binding, ObjectId object);
+    // Gives a live record its target (none: no target). A transform tween is listed under
+    // the transform it writes as well once its target is another object, so that it still
+    // dies with that transform. The pool keeps a list of the live records bound to every
+    // object, so finding an object's tweens does not look at every tween.
+    void SetTarget(uint32_t index, ObjectId target);
     // Appends to `found` the index of every live record bound to `object` that way.
     void CollectBound(Binding binding, ObjectId object, std::vector<uint32_t>& found) const;
     // Clears retired records and makes them available. Only safe when no tween code runs.
@@ -63,6 +64,7 @@ private:
     [[nodiscard]] TweenLink& LinkOf(uint32_t index, Binding binding) {
         return (*this)[index].links[size_t(binding)];
     }
+    void Bind(uint32_t index, Binding binding, ObjectId object);
     void Link(uint32_t index, Binding binding);
     void Unlink(uint32_t index, Binding binding);
 

@@ -29,15 +29,16 @@ glm::vec4 OnAxis(float value, uint8_t axis) {
 }  // namespace
 
 TweenValue* Tweens::ValueOf(const TweenHandle& tween) {
-    return tween.Get() ? &tween.Record().value : nullptr;
+    Tween* record = tween.Find().record;
+    return record ? &record->value : nullptr;
 }
 
 TweenHandle Tweens::Custom(Getter getter, Setter setter, TweenShape shape, glm::vec4 to,
                            float duration, const Object* target) {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
-    Tween& record = tween.Record();
-    manager.pool_.Bind(tween.index_, Binding::Target, target ? target->id() : ObjectId{});
+    Tween& record = manager.pool_[tween.index_];
+    manager.pool_.SetTarget(tween.index_, target ? target->id() : ObjectId{});
     record.value.shape = shape;
     record.value.end = to;
     record.value.getter = std::move(getter);
@@ -49,10 +50,9 @@ TweenHandle Tweens::Property(Transform& transform, TweenProperty property, Tween
                              glm::vec4 to, float duration, uint8_t axes) {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
-    Tween& record = tween.Record();
-    manager.pool_.Bind(tween.index_, Binding::Target, transform.id());
-    manager.pool_.Bind(tween.index_, Binding::Subject, transform.id());
+    Tween& record = manager.pool_[tween.index_];
     manager.Resolve(tween)->subject = &transform;
+    manager.pool_.SetTarget(tween.index_, transform.id());
     record.value.property = property;
     record.value.shape = shape;
     record.value.end = to;
@@ -235,7 +235,7 @@ engine::Sequence Tweens::Sequence() {
     const TweenHandle tween = manager.Create(0.0f);
     TweenState& state = *manager.Resolve(tween);
     state.isSequence = true;
-    UsePresetEase(state, tween.Record(), Ease::Linear, kDefaultOvershoot, 0.0f);
+    UsePresetEase(state, manager.pool_[tween.index_], Ease::Linear, kDefaultOvershoot, 0.0f);
     return engine::Sequence(tween);
 }
 

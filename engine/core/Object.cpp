@@ -1,6 +1,5 @@
 #include "engine/core/Object.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace engine {

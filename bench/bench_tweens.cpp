@@ -9,6 +9,7 @@
 #include "support/CountingAllocator.h"
 
 #include "engine/core/World.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::vector<engine::Transform*> MakeObjects(World& world, int count) {
     return transforms;
 }
 
-// (a) One frame of 10,000 endless yo-yo moves.
+// (a) One frame of 10,000 endless yo-yo moves. The frame reads each tween's state, the
+// record's hot part (goal: 20 ns a tween, one cache line of state).
 void BM_ConcurrentTweensFrame(benchmark::State& state) {
     World world;
     const int count = int(state.range(0));
@@ -51,6 +53,9 @@ void BM_ConcurrentTweensFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
+    state.counters["ns_per_tween"] = benchmark::Counter(
+        double(frames * count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["state_bytes"] = double(sizeof(engine::TweenState));
     state.SetItemsProcessed(frames * count);
 }
 BENCHMARK(BM_ConcurrentTweensFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);

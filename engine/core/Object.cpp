@@ -21,6 +21,11 @@ std::vector<uint32_t>& FreeSlots() {
     return free;
 }
 
+std::vector<ObjectWatcher*>& Watchers() {
+    static std::vector<ObjectWatcher*> watchers;
+    return watchers;
+}
+
 }  // namespace
 
 Object::Object() {
@@ -39,6 +44,9 @@ Object::Object() {
 }
 
 Object::~Object() {
+    for (ObjectWatcher* watcher : Watchers()) {
+        watcher->OnObjectDestroyed(id_);
+    }
     Slot& slot = Slots()[id_.index];
     slot.object = nullptr;
     ++slot.generation;
@@ -55,6 +63,14 @@ Object* Object::Resolve(ObjectId id) {
     }
     const Slot& slot = slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+void Object::Watch(ObjectWatcher& watcher) {
+    Watchers().push_back(&watcher);
+}
+
+void Object::Unwatch(ObjectWatcher& watcher) {
+    std::erase(Watchers(), &watcher);
 }
 
 }  // namespace engine

@@ -14,6 +14,15 @@ struct ObjectId {
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
 };
 
+// Told of every object's destruction, so that it can drop what it holds for that object.
+class ObjectWatcher {
+public:
+    virtual void OnObjectDestroyed(ObjectId id) = 0;
+
+protected:
+    ~ObjectWatcher() = default;
+};
+
 // Base of everything a Ref<T> can point at: scene objects, their transforms and components.
 class Object {
 public:
@@ -26,6 +35,10 @@ public:
 
     // Resolves an id to its object, or nullptr once the object is gone.
     [[nodiscard]] static Object* Resolve(ObjectId id);
+
+    // Watchers hear of each destruction from then on, until they stop watching.
+    static void Watch(ObjectWatcher& watcher);
+    static void Unwatch(ObjectWatcher& watcher);
 
 private:
     ObjectId id_;

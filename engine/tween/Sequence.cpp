@@ -20,8 +20,8 @@ void InsertStep(Tween& sequence, SequenceChild step) {
 
 }  // namespace
 
-Tween* Sequence::Editable() const {
-    Tween* sequence = Get();
+TweenState* Sequence::Editable() const {
+    TweenState* sequence = Get();
     if (sequence && sequence->started) {
         spdlog::warn(
             "A step was added to a sequence that already plays; add steps before "
@@ -32,15 +32,15 @@ Tween* Sequence::Editable() const {
 }
 
 Sequence& Sequence::Append(TweenHandle tween) {
-    if (const Tween* sequence = Get()) {
+    if (const TweenState* sequence = Get()) {
         AddStep(sequence->duration, tween);
     }
     return *this;
 }
 
 Sequence& Sequence::Join(TweenHandle tween) {
-    if (const Tween* sequence = Get()) {
-        AddStep(sequence->lastStart, tween);
+    if (const Parts sequence = Find(); sequence.record) {
+        AddStep(sequence.record->lastStart, tween);
     }
     return *this;
 }
@@ -51,14 +51,14 @@ Sequence& Sequence::Insert(float atTime, TweenHandle tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (Tween* sequence = Editable()) {
+    if (TweenState* sequence = Editable()) {
         sequence->duration += std::max(0.0f, seconds);
     }
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (const Tween* sequence = Get()) {
+    if (const TweenState* sequence = Get()) {
         AddCallback(sequence->duration, std::move(callback));
     }
     return *this;
@@ -70,8 +70,8 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> callback)
 }
 
 void Sequence::AddStep(float start, TweenHandle tween) {
-    Tween* sequence = Editable();
-    Tween* step = tween.Get();
+    TweenState* sequence = Editable();
+    TweenState* step = tween.Get();
     if (!sequence || !step) {
         return;
     }
@@ -83,17 +83,18 @@ void Sequence::AddStep(float start, TweenHandle tween) {
         step->loops = 1;
     }
     Manager()->Nest(*step);
-    InsertStep(*sequence, {tween.index_, tween.serial_, start, false, nullptr});
-    sequence->lastStart = start;
+    Tween& record = *Find().record;
+    InsertStep(record, {tween.index_, tween.serial_, start, false, nullptr});
+    record.lastStart = start;
     sequence->duration = std::max(sequence->duration, float(double(start) + step->Span()));
 }
 
 void Sequence::AddCallback(float start, std::function<void()> callback) {
-    Tween* sequence = Editable();
+    TweenState* sequence = Editable();
     if (!sequence) {
         return;
     }
-    InsertStep(*sequence, {0, 0, start, false, std::move(callback)});
+    InsertStep(*Find().record, {0, 0, start, false, std::move(callback)});
     sequence->duration = std::max(sequence->duration, start);
 }
 

@@ -30,7 +30,7 @@ private:
     explicit Sequence(TweenHandle handle) : TweenHandle(handle) {}
 
     // The sequence's record while steps may still be added, else nullptr (with a warning).
-    [[nodiscard]] Tween* Editable() const;
+    [[nodiscard]] TweenState* Editable() const;
     void AddStep(float start, TweenHandle tween);
     void AddCallback(float start, std::function<void()> callback);
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-float Tween::Eased(float t) const {
+float Tween::Eased(Ease ease, float t) const {
     switch (easeSource) {
         case EaseSource::Preset:
             return EaseValue(ease, t, overshoot, period);

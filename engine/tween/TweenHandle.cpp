@@ -13,9 +13,10 @@ TweenManager* TweenHandle::Manager() {
     return world ? world->FindSystem<TweenManager>() : nullptr;
 }
 
-Tween* TweenHandle::Get() const {
+TweenHandle::Parts TweenHandle::Find() const {
     TweenManager* manager = Manager();
-    return manager ? manager->Resolve(*this) : nullptr;
+    TweenState* state = manager ? manager->Resolve(*this) : nullptr;
+    return {state, state ? &manager->pool_[index_] : nullptr};
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -23,40 +24,39 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease, float overshoot, float period) {
-    if (Tween* t = Get()) {
-        t->easeSource = EaseSource::Preset;
-        t->ease = ease;
-        t->overshoot = overshoot;
-        t->period = period;
+    if (const Parts t = Find(); t.state) {
+        UsePresetEase(*t.state, *t.record, ease, overshoot, period);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetEase(const Curve& curve) {
-    if (Tween* t = Get()) {
-        t->easeSource = EaseSource::Curve;
-        t->curve = curve;
+    if (const Parts t = Find(); t.state) {
+        t.state->easeInRecord = true;
+        t.record->easeSource = EaseSource::Curve;
+        t.record->curve = curve;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetEase(std::function<float(float)> ease) {
-    if (Tween* t = Get()) {
-        t->easeSource = EaseSource::Function;
-        t->easeFunction = std::move(ease);
+    if (const Parts t = Find(); t.state) {
+        t.state->easeInRecord = true;
+        t.record->easeSource = EaseSource::Function;
+        t.record->easeFunction = std::move(ease);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (Tween* t = Get()) {
+    if (TweenState* t = Get()) {
         t->delay = std::max(0.0f, seconds);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-    if (Tween* t = Get()) {
+    if (TweenState* t = Get()) {
         t->loops = loops < 0 ? -1 : std::max(loops, 1);
         t->loopType = type;
     }
@@ -64,9 +64,9 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::SetId(std::string_view id) {
-    if (Tween* t = Get()) {
-        t->id.assign(id);
-        t->idHash = TweenManager::HashId(id);
+    if (const Parts t = Find(); t.state) {
+        t.record->id.assign(id);
+        t.record->idHash = TweenManager::HashId(id);
     }
     return *this;
 }
@@ -79,57 +79,58 @@ TweenHandle& TweenHandle::SetTarget(const Object* target) {
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (Tween* t = Get()) {
-        t->onComplete = std::move(callback);
+    if (const Parts t = Find(); t.state) {
+        t.record->onComplete = std::move(callback);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-    if (Tween* t = Get()) {
-        t->onUpdate = std::move(callback);
+    if (const Parts t = Find(); t.state) {
+        t.state->hasOnUpdate = bool(callback);
+        t.record->onUpdate = std::move(callback);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::OnKill(std::function<void()> callback) {
-    if (Tween* t = Get()) {
-        t->onKill = std::move(callback);
+    if (const Parts t = Find(); t.state) {
+        t.record->onKill = std::move(callback);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetUpdate(bool unscaledTime) {
-    if (Tween* t = Get()) {
+    if (TweenState* t = Get()) {
         t->unscaled = unscaledTime;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetTimeScale(float scale) {
-    if (Tween* t = Get()) {
+    if (TweenState* t = Get()) {
         t->timeScale = std::max(0.0f, scale);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetRelative(bool relative) {
-    if (Tween* t = Get()) {
-        t->relative = relative;
+    if (const Parts t = Find(); t.state) {
+        t.record->relative = relative;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::From() {
-    if (Tween* t = Get()) {
-        t->from = true;
+    if (const Parts t = Find(); t.state) {
+        t.record->from = true;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
-    if (Tween* t = Get()) {
-        t->autoKill = autoKill;
+    if (const Parts t = Find(); t.state) {
+        t.record->autoKill = autoKill;
     }
     return *this;
 }
@@ -147,13 +148,13 @@ void TweenHandle::Complete() {
 }
 
 void TweenHandle::Pause() {
-    if (Tween* t = Get()) {
+    if (TweenState* t = Get()) {
         t->playing = false;
     }
 }
 
 void TweenHandle::Play() {
-    if (Tween* t = Get()) {
+    if (TweenState* t = Get()) {
         t->playing = true;
     }
 }
@@ -163,22 +164,22 @@ bool TweenHandle::IsActive() const {
 }
 
 bool TweenHandle::IsPlaying() const {
-    const Tween* t = Get();
+    const TweenState* t = Get();
     return t && t->playing && !t->complete;
 }
 
 bool TweenHandle::IsComplete() const {
-    const Tween* t = Get();
+    const TweenState* t = Get();
     return t && t->complete;
 }
 
 float TweenHandle::Elapsed() const {
-    const Tween* t = Get();
+    const TweenState* t = Get();
     return t ? float(std::max(0.0, t->position - double(t->delay))) : 0.0f;
 }
 
 float TweenHandle::Duration() const {
-    const Tween* t = Get();
+    const TweenState* t = Get();
     return t ? t->duration : 0.0f;
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 class Object;
 class TweenManager;
 struct Tween;
+struct TweenState;
 
 namespace detail {
 
@@ -96,7 +97,13 @@ private:
     friend class TweenManager;
     friend class Tweens;
 
-    [[nodiscard]] Tween* Get() const;
+    // A live tween's state and the rest of its record; both null once it is killed.
+    struct Parts {
+        TweenState* state = nullptr;
+        Tween* record = nullptr;
+    };
+    [[nodiscard]] Parts Find() const;
+    [[nodiscard]] TweenState* Get() const { return Find().state; }
     // The current world's manager, or nullptr when there is none yet.
     [[nodiscard]] static TweenManager* Manager();
 

@@ -18,15 +18,28 @@ size_t TweenManager::HashId(std::string_view id) {
 
 TweenHandle TweenManager::Create(float duration) {
     const uint32_t index = pool_.Acquire();
-    Tween& tween = pool_[index];
-    tween.duration = std::max(0.0f, duration);
-    tween.ease = defaultEase;
-    roots_.push_back({index, tween.serial});
-    return TweenHandle(index, tween.serial);
+    TweenState& state = pool_.state(index);
+    state.duration = std::max(0.0f, duration);
+    UsePresetEase(state, pool_[index], defaultEase, kDefaultOvershoot, 0.0f);
+    roots_.push_back({index, state.serial});
+    return TweenHandle(index, state.serial);
 }
 
-void TweenManager::Nest(Tween& tween) {
+void TweenManager::Nest(TweenState& tween) {
     tween.nested = true;
+    rootsStale_ = true;
+}
+
+void TweenManager::OnObjectDestroyed(ObjectId id) {
+    pool_.CollectBound(Binding::Target, id, deathScratch_);
+    pool_.CollectBound(Binding::Subject, id, deathScratch_);
+    if (deathScratch_.empty()) {
+        return;
+    }
+    for (uint32_t index : deathScratch_) {
+        player_.Kill(index, TweenPlayer::KillMode::Silent);  // a second kill does nothing
+    }
+    deathScratch_.clear();
     rootsStale_ = true;
 }
 
@@ -39,10 +52,11 @@ void TweenManager::KillOne(uint32_t index, bool complete) {
 }
 
 void TweenManager::CompleteOne(uint32_t index) {
-    const uint32_t serial = pool_[index].serial;
+    const uint32_t serial = pool_.state(index).serial;
     player_.Complete(index);
     // Not complete yet: this call came from the tween's own callback while it completes.
-    if (Tween* tween = pool_.Resolve(index, serial); tween && tween->complete && tween->autoKill) {
+    if (const TweenState* tween = pool_.Resolve(index, serial);
+        tween && tween->complete && pool_[index].autoKill) {
         player_.Kill(index, TweenPlayer::KillMode::WithCallbacks);
         rootsStale_ = true;
     }
@@ -55,8 +69,8 @@ int TweenManager::ForEachRoot(Match match, Action action) {
     const size_t size = roots_.size();
     for (size_t i = 0; i < size; ++i) {
         const Root root = roots_[i];
-        Tween* tween = pool_.Resolve(root.index, root.serial);
-        if (tween && !tween->nested && match(*tween)) {
+        const TweenState* tween = pool_.Resolve(root.index, root.serial);
+        if (tween && !tween->nested && match(pool_[root.index])) {
             action(root.index);
             ++count;
         }
@@ -71,10 +85,10 @@ int TweenManager::ForEachRootOf(const Object& target, Action action) {
     }
     auto& found = targetScratch_[targetDepth_++];
     found.clear();
-    pool_.CollectTargeting(target.id(), indexScratch_);
+    pool_.CollectBound(Binding::Target, target.id(), indexScratch_);
     for (uint32_t index : indexScratch_) {
-        if (!pool_[index].nested) {
-            found.emplace_back(pool_[index].serial, index);
+        if (const TweenState& tween = pool_.state(index); !tween.nested) {
+            found.emplace_back(tween.serial, index);
         }
     }
     indexScratch_.clear();
@@ -95,8 +109,8 @@ int TweenManager::ForEachRootOf(const Object& target, Action action) {
 template <class Match>
 bool TweenManager::AnyRunning(Match match) const {
     return std::any_of(roots_.begin(), roots_.end(), [&](const Root& root) {
-        const Tween* tween = pool_.Resolve(root.index, root.serial);
-        return tween && !tween->nested && !tween->complete && match(*tween);
+        const TweenState* tween = pool_.Resolve(root.index, root.serial);
+        return tween && !tween->nested && !tween->complete && match(pool_[root.index]);
     });
 }
 
@@ -120,14 +134,16 @@ int TweenManager::Complete(std::string_view id) {
 
 int TweenManager::Pause(std::string_view id) {
     const size_t hash = HashId(id);
-    return hash == 0 ? 0
-                     : ForEachRoot(HasId(id, hash), [&](uint32_t i) { pool_[i].playing = false; });
+    return hash == 0
+               ? 0
+               : ForEachRoot(HasId(id, hash), [&](uint32_t i) { pool_.state(i).playing = false; });
 }
 
 int TweenManager::Play(std::string_view id) {
     const size_t hash = HashId(id);
-    return hash == 0 ? 0
-                     : ForEachRoot(HasId(id, hash), [&](uint32_t i) { pool_[i].playing = true; });
+    return hash == 0
+               ? 0
+               : ForEachRoot(HasId(id, hash), [&](uint32_t i) { pool_.state(i).playing = true; });
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
@@ -144,18 +160,18 @@ int TweenManager::Complete(const Object& target) {
 }
 
 int TweenManager::Pause(const Object& target) {
-    return ForEachRootOf(target, [&](uint32_t i) { pool_[i].playing = false; });
+    return ForEachRootOf(target, [&](uint32_t i) { pool_.state(i).playing = false; });
 }
 
 int TweenManager::Play(const Object& target) {
-    return ForEachRootOf(target, [&](uint32_t i) { pool_[i].playing = true; });
+    return ForEachRootOf(target, [&](uint32_t i) { pool_.state(i).playing = true; });
 }
 
 bool TweenManager::IsTweening(const Object& target) const {
     std::vector<uint32_t>& found = indexScratch_;
-    pool_.CollectTargeting(target.id(), found);
+    pool_.CollectBound(Binding::Target, target.id(), found);
     const bool running = std::any_of(found.begin(), found.end(), [this](uint32_t i) {
-        return !pool_[i].nested && !pool_[i].complete;
+        return !pool_.state(i).nested && !pool_.state(i).complete;
     });
     found.clear();
     return running;
@@ -173,22 +189,23 @@ int TweenManager::CompleteAll() {
 void TweenManager::OnAnimate(World& world) {
     const Clock& clock = world.clock();
     const size_t size = roots_.size();
+    bool ended = false;  // some tween ended in this loop
     for (size_t i = 0; i < size; ++i) {
         const Root root = roots_[i];
-        Tween& tween = pool_[root.index];
+        const TweenState& tween = pool_.state(root.index);
         if (tween.serial != root.serial || tween.nested || !tween.playing || tween.complete) {
             continue;
         }
         const float delta = tween.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
         player_.Seek(root.index, tween.position + double(delta * tween.timeScale));
-        if (tween.serial == root.serial && tween.complete && tween.autoKill) {
+        if (tween.serial == root.serial && tween.complete && pool_[root.index].autoKill) {
             player_.Kill(root.index, TweenPlayer::KillMode::WithCallbacks);
         }
-        rootsStale_ = rootsStale_ || tween.serial != root.serial;
+        ended = ended || tween.serial != root.serial;
     }
-    if (rootsStale_) {
+    if (rootsStale_ || ended) {
         std::erase_if(roots_, [this](const Root& root) {
-            const Tween& tween = pool_[root.index];
+            const TweenState& tween = pool_.state(root.index);
             return tween.serial != root.serial || tween.nested;
         });
         rootsStale_ = false;

@@ -24,9 +24,15 @@ class Object;
 // sequence) and returns how many it reached. A target matches only the very object given:
 // transform tweens target their transform, not its scene object. Callbacks may create and kill
 // tweens at any time; tweens created during the update first move in the next frame.
-class TweenManager final : public WorldSystem {
+//
+// A tween dies silently with its target or the transform it writes, when that object is
+// destroyed, so no frame ever looks up whether they still live.
+class TweenManager final : public WorldSystem, private ObjectWatcher {
 public:
-    TweenManager() = default;
+    TweenManager() { Object::Watch(*this); }
+    ~TweenManager() override { Object::Unwatch(*this); }
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
     // The easing of tweens that set none ("the default easing"). Sequences are linear.
     Ease defaultEase = Ease::OutQuad;
@@ -64,11 +70,12 @@ private:
     [[nodiscard]] static size_t HashId(std::string_view id);
     // A new tween playing on its own, with the default settings.
     [[nodiscard]] TweenHandle Create(float duration);
-    [[nodiscard]] Tween* Resolve(const TweenHandle& handle) {
+    [[nodiscard]] TweenState* Resolve(const TweenHandle& handle) {
         return pool_.Resolve(handle.index_, handle.serial_);
     }
     // A sequence took the tween over; it leaves the list of tweens updated here.
-    void Nest(Tween& tween);
+    void Nest(TweenState& tween);
+    void OnObjectDestroyed(ObjectId id) override;
     void KillOne(uint32_t index, bool complete);
     void CompleteOne(uint32_t index);
     // Calls action(index) for each tween playing on its own that matches; returns the count.
@@ -90,6 +97,7 @@ private:
     std::vector<std::vector<std::pair<uint32_t, uint32_t>>> targetScratch_;
     size_t targetDepth_ = 0;
     mutable std::vector<uint32_t> indexScratch_;
+    std::vector<uint32_t> deathScratch_;  // the tweens bound to an object being destroyed
 };
 
 }  // namespace engine

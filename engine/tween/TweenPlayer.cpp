@@ -4,101 +4,107 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/tween/TweenPool.h"
-
 namespace engine {
+namespace {
 
-TweenPlayer::Round TweenPlayer::RoundAt(const Tween& tween, double played) {
-    if (tween.duration <= 0.0f) {
-        return {std::max(tween.loops, 1) - 1, 1.0f};
+// How a started tween writes: straight from its state when nothing but a plain lerp of all
+// axes of a position or scale is asked for.
+DirectWrite DirectWriteOf(const TweenValue& value) {
+    if (value.shape != TweenShape::Lerp || value.axes != TweenValue::kAllAxes) {
+        return DirectWrite::None;
     }
-    const double rounds = played / double(tween.duration);
-    const auto index = int64_t(rounds);  // played is never negative: this is the floor
-    if (!tween.infinite() && index >= tween.loops) {
-        return {std::max(tween.loops, 1) - 1, 1.0f};
+    switch (value.property) {
+        case TweenProperty::Position:
+            return DirectWrite::Position;
+        case TweenProperty::LocalPosition:
+            return DirectWrite::LocalPosition;
+        case TweenProperty::LocalScale:
+            return DirectWrite::LocalScale;
+        default:
+            return DirectWrite::None;
     }
-    return {index, float(rounds - double(index))};
 }
 
-void TweenPlayer::Seek(uint32_t index, double position, bool callbacks) {
-    Tween& tween = pool_[index];
-    const uint32_t serial = tween.serial;
-    tween.position = std::clamp(position, 0.0, tween.Span());
-    if (tween.position < tween.delay && !tween.started) {
-        return;
-    }
-    Object* subject = tween.value.Subject();
-    // Transform tweens target the transform they write: one look-up answers both.
-    const bool targetLost = tween.target.generation != 0 && tween.target != tween.value.subjectId &&
-                            !Object::Resolve(tween.target);
-    if (targetLost || (!tween.isSequence && tween.value.SubjectLost(subject))) {
-        Kill(index, KillMode::Silent);
-        return;
-    }
-    if (!tween.started) {
-        tween.started = true;
-        if (!tween.isSequence) {
-            tween.value.Begin(subject, tween.relative, tween.from);
-        }
-    }
+}  // namespace
 
-    const Round round = RoundAt(tween, std::max(0.0, tween.position - double(tween.delay)));
-    const bool backward = tween.loopType == LoopType::Yoyo && round.index % 2 == 1;
-    const float eased = tween.Eased(backward ? 1.0f - round.progress : round.progress);
-    if (tween.isSequence) {
-        MoveSequence(index, round.index, double(eased) * tween.duration, callbacks);
+void TweenPlayer::Start(uint32_t index) {
+    TweenState& state = pool_.state(index);
+    state.started = true;
+    if (state.isSequence) {
+        return;
+    }
+    Tween& tween = pool_[index];
+    tween.value.Begin(state.subject, tween.relative, tween.from);
+    state.write = DirectWriteOf(tween.value);
+    state.start = glm::vec3(tween.value.start);
+    state.end = glm::vec3(tween.value.end);
+}
+
+bool TweenPlayer::PlayFromRecord(uint32_t index, float t, int64_t round, bool callbacks) {
+    const TweenState& state = pool_.state(index);
+    const uint32_t serial = state.serial;
+    const Tween& tween = pool_[index];
+    const float eased = state.easeInRecord ? tween.Eased(state.ease, t) : EaseValue(state.ease, t);
+    if (WritesDirectly(state)) {
+        WriteDirect(state, eased);
+    } else if (state.isSequence) {
+        MoveSequence(index, round, double(eased) * state.duration, callbacks);
     } else {
-        tween.value.Write(subject, eased,
-                          tween.loopType == LoopType::Incremental ? round.index : 0);
+        tween.value.Write(state.subject, eased,
+                          state.loopType == LoopType::Incremental ? round : 0);
     }
-    if (tween.serial != serial) {
-        return;  // a step's callback killed the sequence
-    }
-    if (callbacks && tween.onUpdate) {
-        tween.onUpdate();
-        if (tween.serial != serial) {
+    return state.serial == serial;
+}
+
+void TweenPlayer::Finish(uint32_t index, bool callbacks) {
+    TweenState& state = pool_.state(index);
+    const uint32_t serial = state.serial;
+    if (callbacks && state.hasOnUpdate) {
+        pool_[index].onUpdate();
+        if (state.serial != serial) {
             return;
         }
     }
-    const bool done = tween.position >= tween.Span();
-    if (done && !tween.complete) {
-        tween.complete = true;
-        if (callbacks && tween.onComplete) {
-            tween.onComplete();
+    const bool done = state.position >= state.Span();
+    if (done && !state.complete) {
+        state.complete = true;
+        if (const auto& onComplete = pool_[index].onComplete; callbacks && onComplete) {
+            onComplete();
         }
     } else if (!done) {
-        tween.complete = false;
+        state.complete = false;
     }
 }
 
 void TweenPlayer::Complete(uint32_t index) {
+    TweenState& state = pool_.state(index);
     Tween& tween = pool_[index];
-    if (tween.serial == 0 || tween.complete || tween.completing) {
+    if (state.serial == 0 || state.complete || tween.completing) {
         return;
     }
-    if (tween.infinite()) {
-        const double played = std::max(0.0, tween.position - double(tween.delay));
-        int64_t round = int64_t(std::floor(played / double(tween.duration)));
-        if (tween.loopType == LoopType::Yoyo && round % 2 == 1) {
+    if (state.infinite()) {
+        const double played = std::max(0.0, state.position - double(state.delay));
+        int64_t round = int64_t(std::floor(played / double(state.duration)));
+        if (state.loopType == LoopType::Yoyo && round % 2 == 1) {
             ++round;  // a backward round ends on the start value; the next one on the end
         }
-        tween.loops = int32_t(std::min<int64_t>(round + 1, std::numeric_limits<int32_t>::max()));
+        state.loops = int32_t(std::min<int64_t>(round + 1, std::numeric_limits<int32_t>::max()));
     }
-    const uint32_t serial = tween.serial;
+    const uint32_t serial = state.serial;
     tween.completing = true;
-    Seek(index, tween.Span());
-    if (tween.serial == serial) {
+    Seek(index, state.Span());
+    if (state.serial == serial) {
         tween.completing = false;
     }
 }
 
 void TweenPlayer::Kill(uint32_t index, KillMode mode) {
-    Tween& tween = pool_[index];
-    if (tween.serial == 0) {
+    if (pool_.state(index).serial == 0) {
         return;
     }
     // Retired first: whatever the callbacks below do, this tween no longer answers.
     pool_.Retire(index);
+    const Tween& tween = pool_[index];
     for (const SequenceChild& step : tween.children) {
         if (pool_.Resolve(step.index, step.serial)) {
             Kill(step.index, mode);
@@ -110,23 +116,24 @@ void TweenPlayer::Kill(uint32_t index, KillMode mode) {
 }
 
 void TweenPlayer::MoveSequence(uint32_t index, int64_t round, double time, bool callbacks) {
+    const TweenState& state = pool_.state(index);
     Tween& sequence = pool_[index];
-    const uint32_t serial = sequence.serial;
+    const uint32_t serial = state.serial;
     if (round != sequence.sequenceRound) {
         // Finish the round that ended, then start the new one where it begins.
-        if (sequence.loopType == LoopType::Yoyo) {
-            const double edge = sequence.sequenceRound % 2 == 0 ? sequence.duration : 0.0;
+        if (state.loopType == LoopType::Yoyo) {
+            const double edge = sequence.sequenceRound % 2 == 0 ? state.duration : 0.0;
             MoveSteps(index, sequence.sequenceTime, edge, callbacks);
             sequence.sequenceTime = edge;
         } else {
-            MoveSteps(index, sequence.sequenceTime, sequence.duration, callbacks);
-            if (sequence.serial != serial) {
+            MoveSteps(index, sequence.sequenceTime, state.duration, callbacks);
+            if (state.serial != serial) {
                 return;
             }
             RewindSteps(index);
             sequence.sequenceTime = 0.0;
         }
-        if (sequence.serial != serial) {
+        if (state.serial != serial) {
             return;
         }
         sequence.sequenceRound = round;
@@ -136,12 +143,12 @@ void TweenPlayer::MoveSequence(uint32_t index, int64_t round, double time, bool 
 }
 
 void TweenPlayer::MoveSteps(uint32_t index, double from, double to, bool callbacks) {
-    Tween& sequence = pool_[index];
-    const uint32_t serial = sequence.serial;
+    const TweenState& state = pool_.state(index);
+    const uint32_t serial = state.serial;
     // Steps cannot be added once a sequence plays, so the list stays put.
-    std::vector<SequenceChild>& steps = sequence.children;
+    std::vector<SequenceChild>& steps = pool_[index].children;
     const bool forward = to >= from;
-    for (size_t n = 0; n < steps.size() && sequence.serial == serial; ++n) {
+    for (size_t n = 0; n < steps.size() && state.serial == serial; ++n) {
         SequenceChild& step = steps[forward ? n : steps.size() - 1 - n];
         if (forward && step.start > to) {
             break;  // steps are ordered by start
@@ -155,7 +162,7 @@ void TweenPlayer::MoveSteps(uint32_t index, double from, double to, bool callbac
             }
             continue;
         }
-        Tween* tween = pool_.Resolve(step.index, step.serial);
+        const TweenState* tween = pool_.Resolve(step.index, step.serial);
         if (!tween) {
             continue;
         }
@@ -170,12 +177,11 @@ void TweenPlayer::MoveSteps(uint32_t index, double from, double to, bool callbac
 }
 
 void TweenPlayer::RewindSteps(uint32_t index) {
-    Tween& sequence = pool_[index];
-    std::vector<SequenceChild>& steps = sequence.children;
+    std::vector<SequenceChild>& steps = pool_[index].children;
     for (size_t n = steps.size(); n-- > 0;) {
         SequenceChild& step = steps[n];
         step.fired = false;
-        Tween* tween = pool_.Resolve(step.index, step.serial);
+        const TweenState* tween = pool_.Resolve(step.index, step.serial);
         if (tween && tween->started) {
             Seek(step.index, 0.0, false);
         }

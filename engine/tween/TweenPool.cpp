@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,8 @@ uint32_t NextSerial() {
     return serial;
 }
 
+constexpr Binding kBindings[] = {Binding::Target, Binding::Subject};
+
 }  // namespace
 
 uint32_t TweenPool::Acquire() {
@@ -26,89 +30,104 @@ uint32_t TweenPool::Acquire() {
         index = size_++;
         if (index / kChunkSize >= chunks_.size()) {
             chunks_.push_back(std::make_unique<Block>());
-            for (Tween& tween : *chunks_.back()) {
+            for (Tween& tween : chunks_.back()->records) {
                 tween.value.path.Reserve();
             }
         }
     }
-    (*this)[index].serial = NextSerial();
+    state(index).serial = NextSerial();
     ++live_;
     return index;
 }
 
-const Tween* TweenPool::Resolve(uint32_t index, uint32_t serial) const {
+const TweenState* TweenPool::Resolve(uint32_t index, uint32_t serial) const {
     if (serial == 0 || index >= size_) {
         return nullptr;
     }
-    const Tween& tween = (*this)[index];
-    return tween.serial == serial ? &tween : nullptr;
+    const TweenState& found = state(index);
+    return found.serial == serial ? &found : nullptr;
 }
 
 void TweenPool::Retire(uint32_t index) {
-    Tween& tween = (*this)[index];
-    if (tween.serial == 0) {
+    TweenState& retired = state(index);
+    if (retired.serial == 0) {
         return;
     }
-    Unlink(index);
-    tween.serial = 0;
+    for (Binding binding : kBindings) {
+        Unlink(index, binding);
+    }
+    retired.serial = 0;
     --live_;
     retired_.push_back(index);
 }
 
 void TweenPool::SetTarget(uint32_t index, ObjectId target) {
-    Unlink(index);
-    (*this)[index].target = target;
-    Link(index);
+    Bind(index, Binding::Target, target);
+    const Transform* subject = state(index).subject;
+    if (subject && subject->id() != target &&
+        LinkOf(index, Binding::Subject).object.generation == 0) {
+        Bind(index, Binding::Subject, subject->id());
+    }
 }
 
-void TweenPool::CollectTargeting(ObjectId target, std::vector<uint32_t>& found) const {
-    if (target.generation == 0 || target.index >= firstOfTarget_.size()) {
+void TweenPool::Bind(uint32_t index, Binding binding, ObjectId object) {
+    Unlink(index, binding);
+    LinkOf(index, binding).object = object;
+    Link(index, binding);
+}
+
+void TweenPool::CollectBound(Binding binding, ObjectId object, std::vector<uint32_t>& found) const {
+    const std::vector<uint32_t>& first = firstBound_[size_t(binding)];
+    if (object.generation == 0 || object.index >= first.size()) {
         return;
     }
-    // Objects that lived at this index before may still have tweens waiting to be killed.
-    for (uint32_t i = firstOfTarget_[target.index]; i != kNoTween; i = (*this)[i].nextOfTarget) {
-        if ((*this)[i].target == target) {
+    for (uint32_t i = first[object.index]; i != kNoTween;) {
+        const TweenLink& link = (*this)[i].links[size_t(binding)];
+        if (link.object == object) {
             found.push_back(i);
         }
+        i = link.next;
     }
 }
 
-void TweenPool::Link(uint32_t index) {
-    Tween& tween = (*this)[index];
-    if (tween.target.generation == 0) {
+void TweenPool::Link(uint32_t index, Binding binding) {
+    TweenLink& link = LinkOf(index, binding);
+    if (link.object.generation == 0) {
         return;
     }
-    const uint32_t slot = tween.target.index;
-    if (slot >= firstOfTarget_.size()) {
-        firstOfTarget_.resize(std::max<size_t>(slot + 1, firstOfTarget_.size() * 2), kNoTween);
+    std::vector<uint32_t>& first = firstBound_[size_t(binding)];
+    const uint32_t slot = link.object.index;
+    if (slot >= first.size()) {
+        first.resize(std::max<size_t>(slot + 1, first.size() * 2), kNoTween);
     }
-    tween.prevOfTarget = kNoTween;
-    tween.nextOfTarget = firstOfTarget_[slot];
-    if (tween.nextOfTarget != kNoTween) {
-        (*this)[tween.nextOfTarget].prevOfTarget = index;
+    link.prev = kNoTween;
+    link.next = first[slot];
+    if (link.next != kNoTween) {
+        LinkOf(link.next, binding).prev = index;
     }
-    firstOfTarget_[slot] = index;
+    first[slot] = index;
 }
 
-void TweenPool::Unlink(uint32_t index) {
-    Tween& tween = (*this)[index];
-    if (tween.target.generation == 0) {
+void TweenPool::Unlink(uint32_t index, Binding binding) {
+    TweenLink& link = LinkOf(index, binding);
+    if (link.object.generation == 0) {
         return;
     }
-    if (tween.prevOfTarget != kNoTween) {
-        (*this)[tween.prevOfTarget].nextOfTarget = tween.nextOfTarget;
+    if (link.prev != kNoTween) {
+        LinkOf(link.prev, binding).next = link.next;
     } else {
-        firstOfTarget_[tween.target.index] = tween.nextOfTarget;
+        firstBound_[size_t(binding)][link.object.index] = link.next;
     }
-    if (tween.nextOfTarget != kNoTween) {
-        (*this)[tween.nextOfTarget].prevOfTarget = tween.prevOfTarget;
+    if (link.next != kNoTween) {
+        LinkOf(link.next, binding).prev = link.prev;
     }
-    tween.prevOfTarget = kNoTween;
-    tween.nextOfTarget = kNoTween;
+    link.prev = kNoTween;
+    link.next = kNoTween;
 }
 
 void TweenPool::FlushRetired() {
     for (uint32_t index : retired_) {
+        state(index) = TweenState{};
         (*this)[index].Reset();
         free_.push_back(index);
     }

@@ -44,10 +44,6 @@ Transform& AsTransform(Object* subject) {
 
 }  // namespace
 
-Object* TweenValue::Subject() const {
-    return property == TweenProperty::Custom ? nullptr : Object::Resolve(subjectId);
-}
-
 bool TweenValue::IsRotation() const {
     return property == TweenProperty::EulerAngles || property == TweenProperty::LocalEulerAngles;
 }

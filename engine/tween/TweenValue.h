@@ -43,7 +43,6 @@ struct TweenValue {
     bool startGiven = false;  // the start was given at creation instead of read when it starts
     int32_t jumps = 1;
     float jumpPower = 0.0f;
-    ObjectId subjectId;  // the transform a property tween writes
     glm::vec4 start{0.0f};
     glm::vec4 end{0.0f};
     glm::vec4 change{0.0f};  // what one round adds, for incremental loops
@@ -51,11 +50,7 @@ struct TweenValue {
     std::function<glm::vec4()> getter;
     std::function<void(const glm::vec4&)> setter;
 
-    // The written transform, or nullptr when it is gone. Custom values have none.
-    [[nodiscard]] Object* Subject() const;
-    [[nodiscard]] bool SubjectLost(const Object* resolved) const {
-        return property != TweenProperty::Custom && resolved == nullptr;
-    }
+    // The subject is the transform a property tween writes (custom values have none).
     // When the tween starts: reads the start value and settles the end. `relative` makes the
     // given end an offset from the start; `from` plays from the given value to the current.
     void Begin(Object* subject, bool relative, bool from);

@@ -29,7 +29,7 @@ glm::vec4 OnAxis(float value, uint8_t axis) {
 }  // namespace
 
 TweenValue* Tweens::ValueOf(const TweenHandle& tween) {
-    Tween* record = tween.Get();
+    Tween* record = tween.Find().record;
     return record ? &record->value : nullptr;
 }
 
@@ -37,7 +37,7 @@ TweenHandle Tweens::Custom(Getter getter, Setter setter, TweenShape shape, glm::
                            float duration, const Object* target) {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
-    Tween& record = *manager.Resolve(tween);
+    Tween& record = manager.pool_[tween.index_];
     manager.pool_.SetTarget(tween.index_, target ? target->id() : ObjectId{});
     record.value.shape = shape;
     record.value.end = to;
@@ -50,11 +50,11 @@ TweenHandle Tweens::Property(Transform& transform, TweenProperty property, Tween
                              glm::vec4 to, float duration, uint8_t axes) {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(duration);
-    Tween& record = *manager.Resolve(tween);
+    Tween& record = manager.pool_[tween.index_];
+    manager.Resolve(tween)->subject = &transform;
     manager.pool_.SetTarget(tween.index_, transform.id());
     record.value.property = property;
     record.value.shape = shape;
-    record.value.subjectId = transform.id();
     record.value.end = to;
     record.value.axes = axes;
     return tween;
@@ -233,9 +233,9 @@ TweenHandle Tweens::LocalRotate(Transform& transform, glm::vec3 euler, float dur
 engine::Sequence Tweens::Sequence() {
     TweenManager& manager = Manager();
     const TweenHandle tween = manager.Create(0.0f);
-    Tween& record = *manager.Resolve(tween);
-    record.isSequence = true;
-    record.ease = Ease::Linear;
+    TweenState& state = *manager.Resolve(tween);
+    state.isSequence = true;
+    UsePresetEase(state, manager.pool_[tween.index_], Ease::Linear, kDefaultOvershoot, 0.0f);
     return engine::Sequence(tween);
 }
 

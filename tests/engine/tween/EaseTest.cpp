@@ -1,6 +1,7 @@
 #include "engine/tween/Ease.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,32 @@ TEST(Ease, BackAndElasticOvershoot) {
     // Non-overshooting eases stay inside.
     EXPECT_LE(Extreme(Ease::OutCubic, true), 1.0f);
     EXPECT_GE(Extreme(Ease::InCubic, false), 0.0f);
+}
+
+// The sine easings are worked out by short series, not by the library: they must agree
+// with the library's float results to a rounding, and land exactly on 0 and 1.
+TEST(Ease, SineEasesMatchTheLibraryToAFloatRounding) {
+    constexpr float kPi = 3.14159265f;
+    struct SineCase {
+        Ease ease;
+        float (*reference)(float);
+    };
+    const SineCase cases[] = {
+        {Ease::InSine, [](float t) { return 1.0f - std::cos(t * kPi / 2.0f); }},
+        {Ease::OutSine, [](float t) { return std::sin(t * kPi / 2.0f); }},
+        {Ease::InOutSine, [](float t) { return 0.5f * (1.0f - std::cos(kPi * t)); }},
+    };
+    for (const SineCase& c : cases) {
+        for (int i = 0; i <= 10000; ++i) {
+            const float t = float(i) / 10000.0f;
+            EXPECT_NEAR(EaseValue(c.ease, t), c.reference(t), 1.2e-7f) << int(c.ease) << " " << t;
+        }
+        EXPECT_EQ(EaseValue(c.ease, 0.0f), 0.0f) << int(c.ease);
+        EXPECT_EQ(EaseValue(c.ease, 1.0f), 1.0f) << int(c.ease);
+        // Outside 0..1 (a caller's own use) they still follow the wave.
+        EXPECT_NEAR(EaseValue(c.ease, 1.5f), c.reference(1.5f), 1e-6f) << int(c.ease);
+        EXPECT_NEAR(EaseValue(c.ease, -2.0f), c.reference(-2.0f), 1e-6f) << int(c.ease);
+    }
 }
 
 TEST(Curve, HermiteThroughKeys) {

@@ -345,6 +345,68 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutWriting) {
     EXPECT_EQ(manager().activeCount(), 0u);
 }
 
+// Tweens die when their object does, not when they next look: a tween still waiting out
+// its delay is gone as soon as the destroying frame ends, and its record is free.
+TEST_F(TweenTest, TweensDieWithTheirObjectEvenWhileTheyWait) {
+    SceneObject& object = world.CreateObject("icon");
+    Image* image = &object.AddComponent<Image>();
+    int kills = 0;
+    TweenHandle fade = Tweens::To([image] { return image->alpha; },
+                                  [image](float a) { image->alpha = a; }, 0.0f, 1.0f, image)
+                           .SetDelay(5.0f)
+                           .OnKill([&] { ++kills; });
+    TweenHandle move = Tweens::LocalMove(object.transform(), glm::vec3(5.0f), 1.0f).SetDelay(5.0f);
+    TweenHandle kept = Tweens::LocalMoveX(t, 1.0f, 1.0f);
+    world.Step(kFrame);
+    world.Destroy(object);
+    world.Step(kFrame);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(kills, 0);  // silently
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_EQ(manager().activeCount(), 1u);
+}
+
+// A transform tween aimed at another target still writes its transform: it dies with
+// either of them, and never writes through a transform that is gone.
+TEST_F(TweenTest, ATweenDiesWithItsTargetAndWithTheTransformItWrites) {
+    SceneObject& writtenObject = world.CreateObject("written");
+    SceneObject& targetObject = world.CreateObject("target");
+    TweenHandle writesGone =
+        Tweens::LocalMoveX(writtenObject.transform(), 1.0f, 1.0f).SetTarget(&t);
+    TweenHandle targetGone = Tweens::LocalMoveY(t, 1.0f, 1.0f).SetTarget(&targetObject);
+    Run(0.25f);
+    world.Destroy(writtenObject);
+    world.Destroy(targetObject);
+    world.Step(kFrame);  // the objects live to the end of this frame
+    const float y = t.localPosition().y;
+    EXPECT_GT(y, 0.0f);
+    Run(0.5f);
+    EXPECT_FALSE(writesGone.IsActive());
+    EXPECT_FALSE(targetGone.IsActive());
+    EXPECT_EQ(t.localPosition().y, y);
+    EXPECT_EQ(Tweens::Kill(t), 0);
+    EXPECT_EQ(manager().activeCount(), 0u);
+}
+
+// A step whose transform is destroyed drops out; the sequence and its other steps play on.
+TEST_F(TweenTest, AStepWhoseTransformIsDestroyedDropsOutOfItsSequence) {
+    SceneObject& other = world.CreateObject("other");
+    int completions = 0;
+    engine::Sequence sequence = Tweens::Sequence();
+    sequence.Append(Tweens::LocalMoveX(other.transform(), 1.0f, 0.5f))
+        .Join(Tweens::LocalMoveX(t, 1.0f, 0.5f))
+        .Append(Tweens::LocalMoveY(t, 1.0f, 0.5f))
+        .OnComplete([&] { ++completions; });
+    Run(0.25f);
+    world.Destroy(other);
+    Run(1.0f);
+    EXPECT_EQ(t.localPosition(), glm::vec3(1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(manager().activeCount(), 0u);
+}
+
 TEST_F(TweenTest, ATweenWithoutTargetNeedsNone) {
     float value = 0.0f;
     Tweens::Float(0.0f, 1.0f, 0.5f, [&](float x) { value = x; });

@@ -12,7 +12,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/AssetError.h"
-#include "engine/resources/Resources.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/ui/SavingOffNotice.h"
 
@@ -20,7 +19,6 @@ namespace cashcrop {
 
 Session::Session(const SessionOptions& options) : options_(options), dataDirLock_(options.dataDir) {
     engine::Log::Init(options.dataDir / "cashcrop.log");
-    engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
     try {
         Main::Scripts::CheckSettingsAssets();
     } catch (const engine::AssetError& error) {

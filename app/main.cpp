@@ -8,6 +8,7 @@
 #include "SimCommand.h"
 #include "StartupError.h"
 #include "Window.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ cashcrop::SimOptions HeadlessRunOf(const cashcrop::PlayOptions& play) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Set first: a window that shows why the game cannot start draws with the assets' font.
+    engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
     CLI::App app{"Cash Crop: grow money, carry it, spend it, open the map."};
     app.require_subcommand(0, 1);
     cashcrop::UseOneLineErrors(app);

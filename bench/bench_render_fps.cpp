@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -20,7 +21,6 @@
 #include "game/money/SpawnMoney.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/scenes/level/LevelData.h"
-#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ void BM_GameScene1Frame(benchmark::State& state) {
     int64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::AllocationCount();
+        const int64_t before = bench::HeapAllocations();
         frame();
-        allocations += bench::AllocationCount() - before;
+        allocations += bench::HeapAllocations() - before;
         renderMilliseconds += platform->renderer().stats().cpuMilliseconds;
         ++frames;
     }

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/CountingAllocator.h"
+#include "bench/support/HeapAllocations.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -44,13 +44,13 @@ void BM_ConcurrentTweensFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world.Step(kFrame);
     }
-    const int64_t before = bench::AllocationCount();
+    const int64_t before = bench::HeapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
         world.Step(kFrame);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::HeapAllocations() - before) / double(frames);
     state.SetItemsProcessed(frames * count);
 }
 BENCHMARK(BM_ConcurrentTweensFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -75,13 +75,13 @@ void BM_CreateAndCompleteChurn(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         frame();
     }
-    const int64_t before = bench::AllocationCount();
+    const int64_t before = bench::HeapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::HeapAllocations() - before) / double(frames);
     state.counters["landed_per_frame"] = double(landed) / double(frames + kWarmUpFrames);
     state.SetItemsProcessed(frames * count);
 }

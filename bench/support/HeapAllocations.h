@@ -16,4 +16,13 @@ namespace bench {
 // Heap allocations since the program started.
 [[nodiscard]] int64_t HeapAllocations();
 
+// From now on, allocations whose caller is code of a loaded shared library whose path contains
+// `pathPart` are also counted apart: a software GL driver allocates on every draw call, which
+// no caller can prevent, and a test of our own frames sets those aside. False where callers
+// cannot be told apart (sanitizer builds, whose hook runs inside the sanitizer) or no such
+// library is loaded.
+bool CountApartCallersIn(const char* pathPart);
+// The part of HeapAllocations() made by those libraries.
+[[nodiscard]] int64_t HeapAllocationsApart();
+
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Counts the heap allocations of whole frames once a scene has warmed up: drawing must reuse
-// its buffers, and so must the GL driver.
+// its buffers. The software GL driver allocates on every draw call whatever its caller does;
+// its allocations are set apart.
 #include "bench/support/HeapAllocations.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/WorldBar.h"
@@ -15,6 +16,9 @@ namespace {
 using SteadyStateAllocationTest = test::RenderFixture;
 
 TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
+    if (!bench::CountApartCallersIn("/dri/")) {
+        GTEST_SKIP() << "the GL driver's allocations cannot be set apart here";
+    }
     AddGround();
     for (int i = 0; i < 300; ++i) {
         auto& note =
@@ -41,9 +45,9 @@ TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
     text.text = "$1,250";
 
     RunFrames(120);  // buffers grow to the busiest frame
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = bench::HeapAllocations() - bench::HeapAllocationsApart();
     RunFrames(30);
-    EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    EXPECT_EQ(bench::HeapAllocations() - bench::HeapAllocationsApart() - before, 0);
 }
 
 }  // namespace

@@ -75,11 +75,8 @@ void BM_GameScene1Frame(benchmark::State& state) {
         frame();
     }
     double renderMilliseconds = 0.0;
-    // The software GL driver allocates on every draw call, and the X11 round trips it makes to
-    // show a frame allocate their replies: their part is reported on its own.
-    for (const char* driver : {"/dri/", "libGLX_mesa", "libX11", "libxcb"}) {
-        bench::CountApartCallersIn(driver);
-    }
+    // The software GL driver allocates on every draw call: its part is reported on its own.
+    bench::CountGlDriverAllocationsApart();
     int64_t allocations = 0;
     int64_t driverAllocations = 0;
     int64_t frames = 0;

@@ -71,6 +71,9 @@ int AddRangesOf(dl_phdr_info* library, size_t /*size*/, void* pathPart) {
             continue;
         }
         const uintptr_t begin = library->dlpi_addr + segment.p_vaddr;
+        if (IsApart(reinterpret_cast<const void*>(begin))) {
+            continue;  // named before
+        }
         apartRanges[count] = {begin, begin + segment.p_memsz};
         apartRangeCount.store(count + 1, std::memory_order_release);
     }
@@ -89,9 +92,8 @@ bool CountApartCallersIn(const char* pathPart) {
     if (!kCallersKnown) {
         return false;
     }
-    const int before = apartRangeCount.load(std::memory_order_relaxed);
     dl_iterate_phdr(AddRangesOf, const_cast<char*>(pathPart));
-    return apartRangeCount.load(std::memory_order_relaxed) > before;
+    return apartRangeCount.load(std::memory_order_relaxed) > 0;
 }
 
 int64_t HeapAllocationsApart() {

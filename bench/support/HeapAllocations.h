@@ -10,6 +10,7 @@
 // Either way the count is real, so a test that expects no allocations means it in both.
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace bench {
 
@@ -19,10 +20,20 @@ namespace bench {
 // From now on, allocations whose caller is code of a loaded shared library whose path contains
 // `pathPart` are also counted apart: a software GL driver allocates on every draw call, which
 // no caller can prevent, and a test of our own frames sets those aside. False where callers
-// cannot be told apart (sanitizer builds, whose hook runs inside the sanitizer) or no such
-// library is loaded.
+// cannot be told apart (sanitizer builds, whose hook runs inside the sanitizer) or no library
+// has been named that is loaded.
 bool CountApartCallersIn(const char* pathPart);
 // The part of HeapAllocations() made by those libraries.
 [[nodiscard]] int64_t HeapAllocationsApart();
+
+// Counts apart what Mesa's GL drivers allocate, and the replies of the X11 round trips they
+// make to show a frame. False where they cannot be told apart.
+inline bool CountGlDriverAllocationsApart() {
+    bool any = false;
+    for (const char* driver : {"/dri/", "libGLX_mesa", "libEGL_mesa", "libX11", "libxcb"}) {
+        any = CountApartCallersIn(driver) || any;
+    }
+    return any;
+}
 
 }  // namespace bench

@@ -16,7 +16,7 @@ namespace {
 using SteadyStateAllocationTest = test::RenderFixture;
 
 TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
-    if (!bench::CountApartCallersIn("/dri/")) {
+    if (!bench::CountGlDriverAllocationsApart()) {
         GTEST_SKIP() << "the GL driver's allocations cannot be set apart here";
     }
     AddGround();

@@ -2,11 +2,11 @@
 // starting and finishing: time per frame and heap allocations per frame (goal: 0).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ void BM_SteadyFrame(benchmark::State& state) {
     int64_t frameAllocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::AllocationCount();
+        const int64_t before = bench::HeapAllocations();
         world.Step(1.0f / 60.0f);
-        frameAllocations += bench::AllocationCount() - before;
+        frameAllocations += bench::HeapAllocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] =

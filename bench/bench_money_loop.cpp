@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -25,7 +26,6 @@
 #include "game/unlock/ExpandController.h"
 #include "game/unlock/UnlockTrigger.h"
 #include "game/unlock/Unlockable.h"
-#include "support/CountingAllocator.h"
 #include "support/TemporaryStore.h"
 
 namespace {
@@ -129,12 +129,12 @@ void BM_PayingOnAFullLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         level.RefillStack();
-        const int64_t allocationsBefore = bench::AllocationCount();
+        const int64_t allocationsBefore = bench::HeapAllocations();
         const uint64_t commitsBefore = engine::Prefs::CommitCount();
         state.ResumeTiming();
         level.Step();
         state.PauseTiming();
-        allocations += bench::AllocationCount() - allocationsBefore;
+        allocations += bench::HeapAllocations() - allocationsBefore;
         commits += engine::Prefs::CommitCount() - commitsBefore;
         ++frames;
         state.ResumeTiming();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsCommitSystem.h"
@@ -21,7 +22,6 @@
 #include "game/scenes/SceneCatalog.h"
 #include "game/scenes/level/LevelData.h"
 #include "game/scenes/level/LevelScene.h"
-#include "support/CountingAllocator.h"
 #include "support/TemporaryStore.h"
 
 namespace {
@@ -116,9 +116,9 @@ void BM_FrameWithOpenFields(benchmark::State& state) {
     int64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::AllocationCount();
+        const int64_t before = bench::HeapAllocations();
         level.Step();
-        allocations += bench::AllocationCount() - before;
+        allocations += bench::HeapAllocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

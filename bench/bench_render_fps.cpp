@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -20,7 +21,6 @@
 #include "game/money/SpawnMoney.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/scenes/level/LevelData.h"
-#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -75,12 +75,17 @@ void BM_GameScene1Frame(benchmark::State& state) {
         frame();
     }
     double renderMilliseconds = 0.0;
+    // The software GL driver allocates on every draw call: its part is reported on its own.
+    bench::CountGlDriverAllocationsApart();
     int64_t allocations = 0;
+    int64_t driverAllocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::AllocationCount();
+        const int64_t before = bench::HeapAllocations();
+        const int64_t driverBefore = bench::HeapAllocationsApart();
         frame();
-        allocations += bench::AllocationCount() - before;
+        driverAllocations += bench::HeapAllocationsApart() - driverBefore;
+        allocations += bench::HeapAllocations() - before;
         renderMilliseconds += platform->renderer().stats().cpuMilliseconds;
         ++frames;
     }
@@ -88,17 +93,21 @@ void BM_GameScene1Frame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["render_cpu_ms"] = perFrame(renderMilliseconds);
-    state.counters["allocs/frame"] = perFrame(static_cast<double>(allocations));
+    state.counters["allocs/frame"] = perFrame(static_cast<double>(allocations - driverAllocations));
+    state.counters["driver_allocs/frame"] = perFrame(static_cast<double>(driverAllocations));
     state.counters["meshes"] = platform->renderer().stats().meshInstances;
     state.counters["draw_calls"] = platform->renderer().stats().drawCalls;
+    state.counters["samples"] = platform->renderer().msaaSamples();
     world.reset();
     engine::Prefs::Close();
 }
-// The window's multisampling (4, the game's) and none: a software rasteriser pays for every
-// sample, a graphics card hardly.
+// The window's multisampling as the game chooses it (-1: from the renderer and CASHCROP_MSAA),
+// then 4, 2 and none: a software rasteriser pays for every sample, a graphics card hardly.
 BENCHMARK(BM_GameScene1Frame)
     ->ArgName("msaa")
+    ->Arg(engine::SdlPlatformOptions::kSamplesFromRenderer)
     ->Arg(4)
+    ->Arg(2)
     ->Arg(0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

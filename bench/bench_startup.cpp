@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -15,7 +16,6 @@
 #include "game/money/StackMoney.h"
 #include "game/player/Player.h"
 #include "game/scenes/SceneCatalog.h"
-#include "support/MallocCounter.h"
 #include "support/TemporaryStore.h"
 
 namespace {
@@ -34,7 +34,7 @@ void BM_StartingTheFirstLevelWithABalance(benchmark::State& state) {
     double drawn = 0;
     for (auto _ : state) {
         engine::Prefs::SetInt("PlayerMoney", balance);
-        const int64_t allocationsBefore = bench::MallocCount();
+        const int64_t allocationsBefore = bench::HeapAllocations();
         const int64_t heapBefore = bench::HeapBytesInUse();
         engine::Random::InitState(7);
         engine::World world;
@@ -43,7 +43,7 @@ void BM_StartingTheFirstLevelWithABalance(benchmark::State& state) {
         world.scenes().LoadSceneNow("GameScene1");
         world.Step(kFrame);
         state.PauseTiming();
-        allocations = bench::MallocCount() - allocationsBefore;
+        allocations = bench::HeapAllocations() - allocationsBefore;
         heapBytes = bench::HeapBytesInUse() - heapBefore;
         objects = static_cast<double>(world.objectCount());
         const Main::Scripts::StackMoney& stack = *Main::Scripts::Player::Instance()->stackMoney;

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/SqliteMemory.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,10 @@ constexpr const char* kInMemoryName = ":memory:";
 // Another process holding the write lock (a `prefs reset` beside a running game) costs at most
 // this much of one frame; the frame loop retries on the next one.
 constexpr int kBusyTimeoutMs = 10;
+
+// SQLite's allocator can only be chosen before SQLite starts, so it is chosen as the program
+// loads: saving a frame then reuses the memory of earlier saves.
+[[maybe_unused]] const bool recyclingSqliteMemory = UseRecyclingSqliteMemory();
 
 struct SqliteFailure {
     int code;

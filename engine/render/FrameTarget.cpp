@@ -51,6 +51,21 @@ void FrameTarget::Prepare(glm::ivec2 size, int samples) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::clamp(samples, 0, static_cast<int>(maxSamples));
 
+    resolveColor_ = Renderbuffer(0, GL_RGBA8, size);
+    glGenFramebuffers(1, &resolveFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    if (samples_ == 0) {
+        // Without multisampling the frame is drawn straight into the finished frame, which
+        // saves a software renderer a copy of every pixel.
+        drawDepth_ = Renderbuffer(0, GL_DEPTH_COMPONENT24, size);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
+        RequireComplete("finished-frame");
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    RequireComplete("finished-frame");
+
     drawColor_ = Renderbuffer(samples_, GL_RGBA8, size);
     drawDepth_ = Renderbuffer(samples_, GL_DEPTH_COMPONENT24, size);
     glGenFramebuffers(1, &drawFbo_);
@@ -58,21 +73,18 @@ void FrameTarget::Prepare(glm::ivec2 size, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
     RequireComplete("drawing");
-
-    resolveColor_ = Renderbuffer(0, GL_RGBA8, size);
-    glGenFramebuffers(1, &resolveFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
-    RequireComplete("finished-frame");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameTarget::BindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_ != 0 ? drawFbo_ : resolveFbo_);
     glViewport(0, 0, size_.x, size_.y);
 }
 
 void FrameTarget::Resolve() const {
+    if (drawFbo_ == 0) {
+        return;  // drawn into the finished frame
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,

@@ -8,7 +8,8 @@ namespace engine {
 
 // Where a frame is drawn: a multisampled colour and depth buffer, resolved into a plain
 // colour buffer that keeps the finished frame, so it can be shown again (while paused) or
-// read back for a screenshot at any time.
+// read back for a screenshot at any time. Without multisampling, frames are drawn into the
+// finished frame itself.
 class FrameTarget {
 public:
     FrameTarget() = default;
@@ -19,7 +20,7 @@ public:
     // (Re)creates the buffers when the size changes; samples are capped by the driver.
     void Prepare(glm::ivec2 size, int samples);
     void BindForDrawing() const;
-    // Copies the multisampled frame into the finished frame.
+    // Copies the multisampled frame into the finished frame (nothing to do without samples).
     void Resolve() const;
     // Draws the finished frame into the window's framebuffer, scaled to its size.
     void Present(glm::ivec2 windowSize) const;

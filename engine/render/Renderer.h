@@ -53,6 +53,7 @@ public:
     // The last drawn frame; none before the first.
     [[nodiscard]] std::optional<PixelImage> Capture() const;
     [[nodiscard]] const Stats& stats() const { return stats_; }
+    [[nodiscard]] int msaaSamples() const { return options_.msaaSamples; }
     [[nodiscard]] bool hasFrame() const { return hasFrame_; }
 
 private:

@@ -1,9 +1,7 @@
-// Counts the C++ heap allocations of whole frames once a scene has warmed up: drawing must
-// reuse its buffers. (The GL driver allocates with malloc and is not counted.)
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// Counts the heap allocations of whole frames once a scene has warmed up: drawing must reuse
+// its buffers. The software GL driver allocates on every draw call whatever its caller does;
+// its allocations are set apart.
+#include "bench/support/HeapAllocations.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/WorldBar.h"
 #include "engine/graphics/WorldLabel.h"
@@ -13,63 +11,13 @@
 #include "engine/ui/UiRect.h"
 #include "render/RenderFixture.h"
 
-// Sanitizers bring their own allocator; counting is left to the plain builds.
-#if defined(__SANITIZE_ADDRESS__)
-#define CASHCROP_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CASHCROP_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef CASHCROP_COUNT_ALLOCATIONS
-#define CASHCROP_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-#if CASHCROP_COUNT_ALLOCATIONS
-namespace {
-void* Allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
-
 namespace {
 
 using SteadyStateAllocationTest = test::RenderFixture;
 
 TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
-    if (!CASHCROP_COUNT_ALLOCATIONS) {
-        GTEST_SKIP() << "allocations are not counted in sanitizer builds";
+    if (!bench::CountGlDriverAllocationsApart()) {
+        GTEST_SKIP() << "the GL driver's allocations cannot be set apart here";
     }
     AddGround();
     for (int i = 0; i < 300; ++i) {
@@ -97,11 +45,9 @@ TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
     text.text = "$1,250";
 
     RunFrames(120);  // buffers grow to the busiest frame
-    allocations = 0;
-    counting = true;
+    const int64_t before = bench::HeapAllocations() - bench::HeapAllocationsApart();
     RunFrames(30);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(bench::HeapAllocations() - bench::HeapAllocationsApart() - before, 0);
 }
 
 }  // namespace

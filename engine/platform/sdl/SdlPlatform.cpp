@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/sdl/SdlGamepad.h"
 #include "engine/platform/sdl/SdlInputSource.h"
 #include "engine/platform/sdl/WeakInputSource.h"
+#include "engine/render/Multisampling.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -68,13 +70,16 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
     if (SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0) != 0 && options_.vsync) {
         Log::Debug("No vsync here: {}", SDL_GetError());
     }
-    Log::Info("Window {}x{} on '{}', GL {} ({})", options_.width, options_.height,
-              SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    glRenderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const int samples = options_.msaaSamples != SdlPlatformOptions::kSamplesFromRenderer
+                            ? options_.msaaSamples
+                            : ChooseMsaaSamples(glRenderer_, std::getenv(kMsaaVariable));
+    Log::Info("Window {}x{} on '{}', GL {} ({}), {}x multisampling", options_.width,
+              options_.height, SDL_GetCurrentVideoDriver(),
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)), glRenderer_, samples);
 
     try {
-        renderer_ =
-            std::make_unique<Renderer>(Renderer::Options{options_.fontFile, options_.msaaSamples});
+        renderer_ = std::make_unique<Renderer>(Renderer::Options{options_.fontFile, samples});
     } catch (...) {
         SDL_GL_DeleteContext(glContext_);
         SDL_DestroyWindow(window_);

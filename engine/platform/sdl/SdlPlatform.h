@@ -30,7 +30,10 @@ struct SdlPlatformOptions {
     // Above 0, every frame stands for this many seconds instead of the real time between
     // frames (screenshots and tests that must not depend on the machine's speed).
     float fixedFrameSeconds = 0.0f;
-    int msaaSamples = 4;
+    // Samples per pixel; by default chosen from the renderer and CASHCROP_MSAA
+    // (engine/render/Multisampling.h).
+    static constexpr int kSamplesFromRenderer = -1;
+    int msaaSamples = kSamplesFromRenderer;
     std::filesystem::path fontFile;  // empty: the bundled font of the assets
 };
 
@@ -71,6 +74,8 @@ public:
     [[nodiscard]] glm::ivec2 drawableSize() const;
     [[nodiscard]] const SdlInputSource& input() const { return *input_; }
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
+    // GL_RENDERER of the context: which GL implementation draws.
+    [[nodiscard]] const std::string& glRenderer() const { return glRenderer_; }
 
 private:
     void ConnectInput(World& world);
@@ -81,6 +86,7 @@ private:
     SdlPlatformOptions options_;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
+    std::string glRenderer_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlGamepad> gamepad_;
     std::shared_ptr<SdlInputSource> input_;

@@ -56,7 +56,11 @@ std::shared_ptr<Timer> Timer::Create(Action action, float interval, Id functionI
     int32_t calls = iteration.value;
     if (triggerImmediately.value) {
         action();
-        --calls;
+        // A count of 0 has no call to spend: taking one would make it negative, which means
+        // "repeat until stopped".
+        if (calls != 0) {
+            --calls;
+        }
     }
     engine::SceneObject& driver =
         engine::World::Current().CreateObject("Timer Object " + functionID.value);

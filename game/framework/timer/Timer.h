@@ -58,8 +58,8 @@ public:
     };
 
     // iteration: calls in all, triggerImmediately's call included; a negative count repeats
-    // until stopped, and 0 makes no call: the timer removes itself when its first interval
-    // has passed.
+    // until stopped. With 0 the timer makes no call on its interval and removes itself when
+    // the first interval has passed; triggerImmediately still calls once at creation.
     static std::shared_ptr<Timer> Create(Action action, float interval, Count iteration = -1,
                                          Flag triggerImmediately = false);
     static std::shared_ptr<Timer> Create(Action action, float interval, Id functionID,

@@ -170,7 +170,7 @@ TEST_F(TimerTest, EveryDocumentedCallFormCompilesAndFillsInItsDefaults) {
         {"(f, 1, id)", [](F f) { return Timer::Create(f, 1.0f, "id"); }, "id", -1, false, false, 0},
         {"(f, 1, id, 0)", [](F f) { return Timer::Create(f, 1.0f, "id", 0); }, "id", 0, false,
          false, 0},
-        {"(f, 1, id, 0, true)", [](F f) { return Timer::Create(f, 1.0f, "id", 0, true); }, "id", -1,
+        {"(f, 1, id, 0, true)", [](F f) { return Timer::Create(f, 1.0f, "id", 0, true); }, "id", 0,
          false, false, 1},
         {"(f, 1, id, 3, false)", [](F f) { return Timer::Create(f, 1.0f, "id", 3, false); }, "id",
          3, false, false, 0},
@@ -210,6 +210,16 @@ TEST_F(TimerTest, EveryDocumentedCallFormCompilesAndFillsInItsDefaults) {
         EXPECT_EQ(earlierStopped, form.stopsOthers);
         Timer::StopAllTimers(form.id);
     }
+}
+
+// The call at creation must not turn the count of 0 into "repeat until stopped".
+TEST_F(TimerTest, IterationZeroWithAnImmediateCallCallsOnceAndGoes) {
+    Timer::Create(Record(), 1.0f, "id", 0, true);
+    EXPECT_EQ(calls, (std::vector<float>{0.0f}));
+    Run(1.0f);
+    EXPECT_FALSE(Timer::IsFuncActive("id"));
+    Run(3.0f);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(TimerTest, IterationZeroCallsNothingAndGoesWhenItsFirstIntervalEnds) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/graphics/BlendShapeRenderer.h"
 #include "engine/graphics/Particles.h"
 #include "game/scenes/level/Models.h"
 
@@ -100,12 +101,26 @@ void Places(engine::World& world) {
     Models::AddGreyVolume(Spot(world, "GreyVolume", {2.6f, 0, 20}), {2.6f, 2.0f, 3.0f});
 }
 
+// The same box with its "Squash" shape blended in not at all and fully.
+void BlendShapes(engine::World& world) {
+    const glm::vec4 lilac{0.62f, 0.42f, 0.9f, 1.0f};
+    for (const float weight : {0.0f, 1.0f}) {
+        SceneObject& spot = Spot(world, weight == 0.0f ? "BlendBox" : "BlendBoxSquashed",
+                                 {weight == 0.0f ? 0.2f : 2.2f, 0.5f, 9.4f});
+        auto& box = spot.AddComponent<engine::BlendShapeRenderer>();
+        box.SetMesh(engine::BlendShapeMesh::SquashBox());
+        box.color = lilac;
+        box.SetBlendShapeWeight(box.GetBlendShapeIndex("Squash"), weight);
+    }
+}
+
 void BuildGallery(engine::World& world) {
     SceneObject& lawn = world.CreateObject("Lawn");
     Models::AddGround(lawn, {16, 44});
     Models::AddCountryside(lawn, {16, 44});
     Characters(world);
     Places(world);
+    BlendShapes(world);
     SceneObject& eye = world.CreateObject("Main Camera");
     eye.SetTag(engine::Camera::kMainCameraTag);
     eye.AddComponent<engine::Camera>().fieldOfView = 50.0f;

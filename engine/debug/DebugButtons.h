@@ -38,6 +38,10 @@ public:
     // Presses the first button with this label; false when there is none.
     bool Press(std::string_view label);
 
+    // Whether the developer overlay is on screen; the window keeps it up to date. Developer
+    // drawings in the world (a path, an aim line) show only while it is.
+    bool overlayVisible = false;
+
     void OnInput(World& world) override;
     void OnEndOfFrame(World& world) override;
 

@@ -1,6 +1,8 @@
 #include "engine/graphics/Drawables.h"
 
+#include "engine/graphics/BlendShapeRenderer.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/WorldBar.h"
@@ -50,6 +52,9 @@ void Drawables::Add(WorldBar& b) {
 void Drawables::Add(Particles& p) {
     Insert(particles_, &p);
 }
+void Drawables::Add(LineRenderer& l) {
+    Insert(lines_, &l);
+}
 void Drawables::Remove(MeshRenderer& m) {
     Erase(meshes_, &m);
 }
@@ -64,6 +69,15 @@ void Drawables::Remove(WorldBar& b) {
 }
 void Drawables::Remove(Particles& p) {
     Erase(particles_, &p);
+}
+void Drawables::Remove(LineRenderer& l) {
+    Erase(lines_, &l);
+}
+void Drawables::Add(BlendShapeRenderer& b) {
+    Insert(blendShapes_, &b);
+}
+void Drawables::Remove(BlendShapeRenderer& b) {
+    Erase(blendShapes_, &b);
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
+class BlendShapeRenderer;
 class Light;
+class LineRenderer;
 class MeshRenderer;
 class Particles;
 class WorldBar;
@@ -23,6 +25,10 @@ public:
     [[nodiscard]] const std::vector<WorldLabel*>& labels() const { return labels_; }
     [[nodiscard]] const std::vector<WorldBar*>& bars() const { return bars_; }
     [[nodiscard]] const std::vector<Particles*>& particles() const { return particles_; }
+    [[nodiscard]] const std::vector<LineRenderer*>& lines() const { return lines_; }
+    [[nodiscard]] const std::vector<BlendShapeRenderer*>& blendShapes() const {
+        return blendShapes_;
+    }
 
     // Called by the components themselves from OnEnable / OnDisable.
     template <class T>
@@ -41,11 +47,15 @@ public:
     void Add(WorldLabel& l);
     void Add(WorldBar& b);
     void Add(Particles& p);
+    void Add(LineRenderer& l);
+    void Add(BlendShapeRenderer& b);
     void Remove(MeshRenderer& m);
     void Remove(Light& l);
     void Remove(WorldLabel& l);
     void Remove(WorldBar& b);
     void Remove(Particles& p);
+    void Remove(LineRenderer& l);
+    void Remove(BlendShapeRenderer& b);
 
 private:
     template <class T>
@@ -60,6 +70,8 @@ private:
     std::vector<WorldLabel*> labels_;
     std::vector<WorldBar*> bars_;
     std::vector<Particles*> particles_;
+    std::vector<LineRenderer*> lines_;
+    std::vector<BlendShapeRenderer*> blendShapes_;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderRegistry.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/FootprintRaycast.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
@@ -53,6 +56,23 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Col
             results.push_back(record->collider);
         }
     }
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    bool found = false;
+    for (size_t slot = 0; slot < registry_->size(); ++slot) {
+        const ColliderRecord& record = registry_->record(static_cast<int>(slot));
+        if (!ColliderRegistry::DetectsCollisions(record)) {
+            continue;
+        }
+        const std::optional<float> distance =
+            RaycastFootprint(record.collider->footprint(), ray, maxDistance);
+        if (distance && (!found || *distance < hit.distance)) {
+            hit = {ray.GetPoint(*distance), *distance, record.collider};
+            found = true;
+        }
+    }
+    return found;
 }
 
 size_t PhysicsWorld::colliderCount() const {

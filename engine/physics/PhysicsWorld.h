@@ -1,10 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/camera/Ray.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -16,6 +18,13 @@ class ContactTracker;
 class PhysicsBody;
 class SceneObject;
 struct ColliderRecord;
+
+// What a ray met first.
+struct RaycastHit {
+    glm::vec3 point{0.0f};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+};
 
 // Trigger contacts and the ground for character controllers. Get it with
 // World::System<PhysicsWorld>().
@@ -57,6 +66,12 @@ public:
     // The colliders taking part in contacts (triggers included) that touch the ball, in
     // creation order. results is cleared first.
     void OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& results);
+
+    // The nearest collider taking part (triggers included) that the ray enters within
+    // maxDistance, where the colliders are now. A collider the ray starts
+    // inside is not seen. False, and hit untouched, when the ray meets nothing.
+    bool Raycast(const Ray& ray, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity()) const;
 
     [[nodiscard]] size_t colliderCount() const;
     // Contacts found on the last physics step that still last.

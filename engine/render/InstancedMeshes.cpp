@@ -3,10 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/MeshAttributes.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
@@ -65,19 +65,6 @@ bool TwoSided(Primitive p) {
     return p == Primitive::Plane || p == Primitive::Quad;
 }
 
-void PointInstanceAttributes(size_t firstInstance) {
-    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
-    const size_t base = firstInstance * sizeof(MeshInstance);
-    for (int column = 0; column < 4; ++column) {
-        const auto location = static_cast<GLuint>(2 + column);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + offsetof(MeshInstance, model) +
-                                                            sizeof(glm::vec4) * column));
-    }
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
-}
-
 }  // namespace
 
 InstancedMeshes::InstancedMeshes() : program_(kVertex, kFragment) {
@@ -105,13 +92,7 @@ InstancedMeshes::InstancedMeshes() : program_(kVertex, kFragment) {
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                      data.vertices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        PointMeshVertexAttributes();
         glGenBuffers(1, &mesh.indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -119,10 +100,7 @@ InstancedMeshes::InstancedMeshes() : program_(kVertex, kFragment) {
                      data.indices.data(), GL_STATIC_DRAW);
 
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint location = 2; location <= 6; ++location) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribDivisor(location, 1);
-        }
+        EnableInstanceAttributes();
         PointInstanceAttributes(0);
     }
     glBindVertexArray(0);

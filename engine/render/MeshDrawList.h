@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class LineRenderer;
 class MeshRenderer;
 
 // One frame's meshes that the camera may see, sorted so that each primitive is one
@@ -24,6 +25,9 @@ public:
 
     MeshDrawList();
     void Build(const std::vector<MeshRenderer*>& meshes, const CameraView& camera);
+    // The same, with the pieces of the lines drawn as thin boxes among the meshes.
+    void Build(const std::vector<MeshRenderer*>& meshes, const std::vector<LineRenderer*>& lines,
+               const CameraView& camera);
 
     [[nodiscard]] const std::vector<MeshInstance>& instances() const { return instances_; }
     [[nodiscard]] const std::vector<Run>& solidRuns() const { return solid_; }
@@ -35,6 +39,9 @@ private:
         float depth;
         MeshInstance instance;
     };
+
+    void Add(Primitive primitive, const glm::mat4& model, glm::vec4 color, const CameraView& camera,
+             const ViewFrustum& frustum);
 
     std::vector<Item> items_;
     std::vector<MeshInstance> instances_;

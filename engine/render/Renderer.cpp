@@ -13,6 +13,7 @@
 #include "engine/graphics/Drawables.h"
 #include "engine/graphics/Light.h"
 #include "engine/log/Log.h"
+#include "engine/render/BlendShapeMeshes.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/FrameTarget.h"
@@ -83,6 +84,7 @@ struct Renderer::Gpu {
     InstancedMeshes meshes;
     SpriteBatch batch;
     MeshDrawList drawList;
+    BlendShapeMeshes blendShapes;
     WorldSprites sprites;
     UiPass ui;
     std::vector<GlyphQuad> pausedGlyphs;
@@ -130,7 +132,7 @@ void Renderer::Render(World& world) {
     const Drawables& drawables = world.System<Drawables>();
     const CameraView camera = ViewOf(world);
     const SceneLight light = LightOf(drawables);
-    g.drawList.Build(drawables.meshes(), camera);
+    g.drawList.Build(drawables.meshes(), drawables.lines(), camera);
     g.meshes.Upload(g.drawList.instances());
     g.batch.ResetStats();
     int meshDraws = 0;
@@ -147,6 +149,7 @@ void Renderer::Render(World& world) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     drawRuns(g.drawList.solidRuns());
+    meshDraws += g.blendShapes.Draw(drawables.blendShapes());  // still in the meshes' shader
 
     // Everything after the solid meshes blends and leaves the depth buffer alone.
     glEnable(GL_BLEND);

@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/WorldLabel.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -11,6 +12,7 @@
 #include "game/money/StackMoney.h"
 #include "game/player/MagnetTrigger.h"
 #include "game/player/MoneyTrigger.h"
+#include "game/player/ObliquePathPreview.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerInput.h"
@@ -71,6 +73,16 @@ engine::WorldLabel& AddFullSign(engine::SceneObject& root) {
     return label;
 }
 
+// The developer's path preview, its line on a child object of its own.
+void AddPathPreview(engine::SceneObject& root) {
+    engine::SceneObject& path = root.world().CreateObject("ObliquePath", &root.transform());
+    auto& line = path.AddComponent<engine::LineRenderer>();
+    line.width = 0.08f;
+    line.color = {1.0f, 0.85f, 0.1f, 1.0f};
+    line.visible = false;
+    root.AddComponent<ObliquePathPreview>().line = line;
+}
+
 void Build(engine::SceneObject& root) {
     engine::World& world = root.world();
     root.AddComponent<engine::PhysicsBody>();
@@ -92,6 +104,7 @@ void Build(engine::SceneObject& root) {
     auto& vehicles = root.AddComponent<PlayerVehicleController>();
     auto& skins = root.AddComponent<PlayerModelController>();
     auto& stack = root.AddComponent<StackMoney>();
+    AddPathPreview(root);
 
     auto& moneyVolume = AddVolume(root, "MoneyTrigger", kMoneyReach);
     auto& moneyTrigger = moneyVolume.sceneObject().AddComponent<MoneyTrigger>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/MeshDrawList.h"
 
@@ -76,6 +77,31 @@ TEST_F(MeshDrawListTest, RebuildingStartsAfresh) {
     list.Build(meshes, camera);
     EXPECT_TRUE(list.instances().empty());
     EXPECT_TRUE(list.solidRuns().empty());
+}
+
+TEST_F(MeshDrawListTest, ALineIsOneThinBoxPerPieceAmongTheBoxes) {
+    Add(Primitive::Box, 1);
+    auto& line = world.CreateObject("path").AddComponent<engine::LineRenderer>();
+    line.width = 0.2f;
+    line.color = {1, 0, 0, 1};
+    // Three pieces, one of them of no length.
+    line.SetPositions({{0, 0, 2}, {0, 0, 6}, {0, 0, 6}, {3, 4, 6}});
+    auto& hidden = world.CreateObject("hidden").AddComponent<engine::LineRenderer>();
+    hidden.SetPositions({{0, 0, 2}, {0, 0, 6}});
+    hidden.visible = false;
+    list.Build(meshes, {&line, &hidden}, camera);
+
+    ASSERT_EQ(list.solidRuns().size(), 1u);
+    EXPECT_EQ(list.solidRuns()[0].count, 3);
+    // The first piece: centred between its points, 4 long along z, 0.2 across.
+    const glm::mat4& piece = list.instances()[1].model;
+    EXPECT_EQ(glm::vec3(piece[3]), glm::vec3(0, 0, 4));
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(piece[2])), 4.0f);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(piece[0])), 0.2f);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(piece[1])), 0.2f);
+    EXPECT_EQ(list.instances()[1].color, glm::vec4(1, 0, 0, 1));
+    // The slanting piece runs from (0, 0, 6) to (3, 4, 6): 5 long.
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(list.instances()[2].model[2])), 5.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/WorldBar.h"
 #include "engine/graphics/WorldLabel.h"
@@ -32,6 +33,22 @@ TEST_F(RendererTest, AGreenBoxOnTheGroundShowsAndGoesWhenHidden) {
     box.visible = true;
     box.sceneObject().SetActive(false);
     EXPECT_LT(Fraction(Frame(), Green), green * 0.05f);
+}
+
+TEST_F(RendererTest, ALineDrawsAlongItsPointsInItsWidth) {
+    AddGround();
+    auto& line = world->CreateObject("path").AddComponent<engine::LineRenderer>();
+    line.color = {0.9f, 0.1f, 0.1f, 1.0f};
+    line.width = 0.1f;
+    line.SetPositions({{-2, 0.2f, 1}, {0, 1.5f, 1}, {2, 0.2f, 1}});
+    const float thin = Fraction(Frame(), Red);
+    EXPECT_GT(thin, 0.001f);
+
+    line.width = 0.4f;
+    EXPECT_GT(Fraction(Frame(), Red), thin * 2.5f);
+
+    line.SetPositionCount(1);  // one point is no line
+    EXPECT_EQ(Fraction(Frame(), Red), 0.0f);
 }
 
 TEST_F(RendererTest, TheMainCameraDecidesWhatIsSeen) {

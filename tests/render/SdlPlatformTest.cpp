@@ -1,8 +1,13 @@
 // The window's own keys and events, sent through SDL's event queue as a user would.
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/debug/DebugButtons.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/framework/utils/Helper.h"
 #include "render/RenderFixture.h"
 
 namespace {
@@ -60,6 +65,38 @@ TEST_F(SdlPlatformTest, ClosingTheWindowAsksToQuit) {
     Push(SDL_QUIT);
     RunFrames();
     EXPECT_TRUE(platform->quitRequested());
+}
+
+TEST_F(SdlPlatformTest, ADevelopersPauseStopsTheWorldAtTheEndOfTheFrame) {
+    auto& probe = world->CreateObject("probe").AddComponent<PauseProbe>();
+    RunFrames();
+    Tavo::Corrin::Helper::Pause();
+    EXPECT_FALSE(platform->paused());  // the frame still ends as it began
+    RunFrames();
+    EXPECT_TRUE(platform->paused());
+    EXPECT_EQ(probe.pauses, (std::vector<bool>{true}));
+    Push(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    RunFrames();
+    EXPECT_FALSE(platform->paused());  // Esc resumes, and the request was taken once
+    RunFrames(2);
+    EXPECT_FALSE(platform->paused());
+}
+
+TEST_F(SdlPlatformTest, AScriptsF1ShowsTheOverlayAndTheWorldKnows) {
+    engine::ScriptedInput script;
+    script.KeyDown(engine::Key::F1).WaitFrames(1).KeyUp(engine::Key::F1).WaitFrames(2);
+    script.KeyDown(engine::Key::F1).WaitFrames(1).KeyUp(engine::Key::F1);
+    world->System<engine::InputSystem>().SetSource(
+        std::make_unique<engine::ScriptedInput>(std::move(script)));
+    const auto& buttons = world->System<engine::DebugButtons>();
+    RunFrames();
+    EXPECT_TRUE(platform->overlayVisible());
+    EXPECT_TRUE(buttons.overlayVisible);
+    RunFrames(2);
+    EXPECT_TRUE(platform->overlayVisible());  // holding or releasing the key changes nothing
+    RunFrames();
+    EXPECT_FALSE(platform->overlayVisible());
+    EXPECT_FALSE(buttons.overlayVisible);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/debug/DebugButtons.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -194,9 +196,26 @@ void SdlPlatform::HandleKey(World& world, int scancode) {
 }
 
 void SdlPlatform::EndFrame(World& world) {
+    TakeWorldRequests(world);
     renderer_->Present(drawableSize(), paused_);
     overlay_->Draw(world, *renderer_, realFrameSeconds_, paused_);
     SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::TakeWorldRequests(World& world) {
+    // The window's own F1 arrives as a key event; a script's F1 only reaches the world's input.
+    const auto& inputSystem = world.System<InputSystem>();
+    if (!paused_ && inputSystem.source() != installedSource_ &&
+        inputSystem.state().keyPressedThisFrame(Key::F1)) {
+        SetOverlayVisible(!overlay_->visible());
+    }
+    if (auto* buttons = world.FindSystem<DebugButtons>()) {
+        buttons->overlayVisible = overlay_->visible();
+    }
+    if (Application::pauseRequested) {
+        Application::pauseRequested = false;
+        SetPaused(world, true);
+    }
 }
 
 void SdlPlatform::SetPaused(World& world, bool paused) {
@@ -214,6 +233,10 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
         return;
     }
     fullscreen_ = fullscreen;
+}
+
+bool SdlPlatform::overlayVisible() const {
+    return overlay_->visible();
 }
 
 void SdlPlatform::SetOverlayVisible(bool visible) {

@@ -65,6 +65,7 @@ public:
     void SetPaused(World& world, bool paused);
     [[nodiscard]] bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool fullscreen);
+    [[nodiscard]] bool overlayVisible() const;
     void SetOverlayVisible(bool visible);
 
     // A gamepad rumble; strength 0..1. Nothing happens without a gamepad.
@@ -81,6 +82,9 @@ private:
     void ConnectInput(World& world);
     void HandleEvents(World& world);
     void HandleKey(World& world, int scancode);
+    // What the world asked of the window this frame: a script's F1, a developer's pause; and
+    // what it should know of the overlay.
+    void TakeWorldRequests(World& world);
     void MeasureFrame();
 
     SdlPlatformOptions options_;

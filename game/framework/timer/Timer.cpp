@@ -23,41 +23,50 @@ Timer::Timer(engine::SceneObject& driver, float period, bool unscaled, int32_t c
       iteration(count),
       functionID(std::move(id)) {}
 
-std::shared_ptr<Timer> Timer::Create(Action action, float interval, std::string functionID,
-                                     int32_t iteration, bool triggerImmediately) {
+std::shared_ptr<Timer> Timer::Create(Action action, float interval, Count iteration,
+                                     Flag triggerImmediately) {
+    return Create(std::move(action), interval, "", false, false, iteration, triggerImmediately);
+}
+
+std::shared_ptr<Timer> Timer::Create(Action action, float interval, Id functionID, Count iteration,
+                                     Flag triggerImmediately) {
     return Create(std::move(action), interval, std::move(functionID), false, false, iteration,
                   triggerImmediately);
 }
 
-std::shared_ptr<Timer> Timer::Create(Action action, float interval, bool useUnscaledTime,
-                                     std::string functionID, int32_t iteration,
-                                     bool triggerImmediately) {
+std::shared_ptr<Timer> Timer::Create(Action action, float interval, Flag useUnscaledTime,
+                                     Id functionID, Count iteration, Flag triggerImmediately) {
     return Create(std::move(action), interval, std::move(functionID), false, useUnscaledTime,
                   iteration, triggerImmediately);
 }
 
-std::shared_ptr<Timer> Timer::Create(Action action, float interval, std::string functionID,
-                                     bool stopAllWithSameID, int32_t iteration,
-                                     bool triggerImmediately) {
+std::shared_ptr<Timer> Timer::Create(Action action, float interval, Id functionID,
+                                     Flag stopAllWithSameID, Count iteration,
+                                     Flag triggerImmediately) {
     return Create(std::move(action), interval, std::move(functionID), stopAllWithSameID, false,
                   iteration, triggerImmediately);
 }
 
-std::shared_ptr<Timer> Timer::Create(Action action, float interval, std::string functionID,
-                                     bool stopAllWithSameID, bool useUnscaledDeltaTime,
-                                     int32_t iteration, bool triggerImmediately) {
-    if (stopAllWithSameID) {
-        StopAllTimers(functionID);
+std::shared_ptr<Timer> Timer::Create(Action action, float interval, Id functionID,
+                                     Flag stopAllWithSameID, Flag useUnscaledDeltaTime,
+                                     Count iteration, Flag triggerImmediately) {
+    if (stopAllWithSameID.value) {
+        StopAllTimers(functionID.value);
     }
-    if (triggerImmediately) {
+    int32_t calls = iteration.value;
+    if (triggerImmediately.value) {
         action();
-        --iteration;
+        // A count of 0 has no call to spend: taking one would make it negative, which means
+        // "repeat until stopped".
+        if (calls != 0) {
+            --calls;
+        }
     }
     engine::SceneObject& driver =
-        engine::World::Current().CreateObject("Timer Object " + functionID);
+        engine::World::Current().CreateObject("Timer Object " + functionID.value);
     FrameHook& hook = driver.AddComponent<FrameHook>();
-    std::shared_ptr<Timer> timer(new Timer(driver, interval, useUnscaledDeltaTime, iteration,
-                                           std::move(functionID), std::move(action)));
+    std::shared_ptr<Timer> timer(new Timer(driver, interval, useUnscaledDeltaTime.value, calls,
+                                           std::move(functionID.value), std::move(action)));
     hook.OnFrame = [weak = std::weak_ptr<Timer>(timer)] {
         if (const std::shared_ptr<Timer> alive = weak.lock()) {
             alive->Update();

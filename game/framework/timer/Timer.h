@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,25 +32,48 @@ public:
         void OnUpdate() override;
     };
 
-    // The flag is a template so that a text in its place picks an overload with an id:
-    // Create(f, 1, true, "id") means unscaled time with the id "id".
-    template <std::same_as<bool> Flag = bool>
-    static std::shared_ptr<Timer> Create(Action action, float interval, int32_t iteration = -1,
-                                         Flag triggerImmediately = false) {
-        return Create(std::move(action), interval, std::string(), false, false, iteration,
-                      triggerImmediately);
-    }
-    static std::shared_ptr<Timer> Create(Action action, float interval, std::string functionID,
-                                         int32_t iteration = -1, bool triggerImmediately = false);
-    static std::shared_ptr<Timer> Create(Action action, float interval, bool useUnscaledTime,
-                                         std::string functionID, int32_t iteration = -1,
-                                         bool triggerImmediately = false);
-    static std::shared_ptr<Timer> Create(Action action, float interval, std::string functionID,
-                                         bool stopAllWithSameID, int32_t iteration = -1,
-                                         bool triggerImmediately = false);
-    static std::shared_ptr<Timer> Create(Action action, float interval, std::string functionID,
-                                         bool stopAllWithSameID, bool useUnscaledDeltaTime,
-                                         int32_t iteration = -1, bool triggerImmediately = false);
+    // A switch argument that takes only a real bool. Without it a text would pass for a bool
+    // (a pointer converts) and a count of 0 for a switch, so calls such as
+    // Create(f, 1, "id", 0) would be ambiguous or pick the wrong overload.
+    struct Flag {
+        template <std::same_as<bool> B>
+        Flag(B on) : value(on) {}  // NOLINT(google-explicit-constructor): stands in for bool
+        bool value;
+    };
+    // An id that takes only text, so that a literal 0 (a null pointer to the compiler) stays
+    // a count.
+    struct Id {
+        template <class Text>
+        requires(std::convertible_to<Text, std::string_view> && !std::integral<Text>)
+            Id(const Text& text)  // NOLINT(google-explicit-constructor): stands in for a string
+            : value(std::string_view(text)) {}
+        std::string value;
+    };
+    // A call count that takes only an integer, never a bool.
+    struct Count {
+        template <std::integral I>
+        requires(!std::same_as<I, bool>) Count(I count)  // NOLINT(google-explicit-constructor)
+            : value(static_cast<int32_t>(count)) {}
+        int32_t value;
+    };
+
+    // iteration: calls in all, triggerImmediately's call included; a negative count repeats
+    // until stopped. With 0 the timer makes no call on its interval and removes itself when
+    // the first interval has passed; triggerImmediately still calls once at creation.
+    static std::shared_ptr<Timer> Create(Action action, float interval, Count iteration = -1,
+                                         Flag triggerImmediately = false);
+    static std::shared_ptr<Timer> Create(Action action, float interval, Id functionID,
+                                         Count iteration = -1, Flag triggerImmediately = false);
+    static std::shared_ptr<Timer> Create(Action action, float interval, Flag useUnscaledTime,
+                                         Id functionID, Count iteration = -1,
+                                         Flag triggerImmediately = false);
+    static std::shared_ptr<Timer> Create(Action action, float interval, Id functionID,
+                                         Flag stopAllWithSameID, Count iteration = -1,
+                                         Flag triggerImmediately = false);
+    // The full form; the others pass false for the switches they leave out.
+    static std::shared_ptr<Timer> Create(Action action, float interval, Id functionID,
+                                         Flag stopAllWithSameID, Flag useUnscaledDeltaTime,
+                                         Count iteration = -1, Flag triggerImmediately = false);
 
     // Destroys the first timer with that id.
     static void StopTimer(const std::string& name);
@@ -69,6 +93,7 @@ public:
     [[nodiscard]] const std::string& FunctionID() const { return functionID; }
     [[nodiscard]] int32_t Iteration() const { return iteration; }
     [[nodiscard]] float Interval() const { return interval; }
+    [[nodiscard]] bool UseUnscaledDeltaTime() const { return useUnscaledDeltaTime; }
     [[nodiscard]] const Action& OnTimerFinished() const { return onTimerFinished; }
     void SetOnTimerFinished(Action callback) { onTimerFinished = std::move(callback); }
 

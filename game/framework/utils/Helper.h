@@ -35,6 +35,9 @@ public:
     // Started by a component: waits `delay` seconds of game time (it stands still while the
     // time scale is 0), calls the action once and ends on the next frame.
     [[nodiscard]] static engine::Routine InvokeAction(std::function<void()> action, float delay);
+    // A developer's break: the window pauses at the end of this frame, as if Esc was pressed
+    // (Esc resumes). Headless runs go on.
+    static void Pause();
 
 private:
     template <class Value>

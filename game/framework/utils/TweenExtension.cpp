@@ -8,6 +8,15 @@ namespace {
 constexpr float kStep = 0.3f;
 constexpr float kLean = 15.0f;
 
+// Tweens one of the camera's offsets; the camera is the target.
+engine::TweenHandle TweenOffset(engine::VirtualCamera& camera,
+                                glm::vec3 engine::VirtualCamera::*offset, glm::vec3 endValue,
+                                float duration) {
+    return engine::Tweens::To([&camera, offset] { return camera.*offset; },
+                              [&camera, offset](glm::vec3 value) { camera.*offset = value; },
+                              endValue, duration, &camera);
+}
+
 }  // namespace
 
 engine::TweenHandle TweenExtension::DOAlpha(engine::Graphic& graphic, float alpha, float duration) {
@@ -51,6 +60,51 @@ engine::Sequence TweenExtension::DOFancyJump(engine::Transform& transform, glm::
     jump.Append(linear(Tweens::Scale(transform, startScale, kStep)));
     jump.SetTarget(&transform);
     return jump;
+}
+
+engine::TweenHandle TweenExtension::DOBlendShape(engine::BlendShapeRenderer& renderer, int index,
+                                                 float endValue, float duration) {
+    return engine::Tweens::To(
+        [&renderer, index] { return renderer.GetBlendShapeWeight(index); },
+        [&renderer, index](float weight) { renderer.SetBlendShapeWeight(index, weight); }, endValue,
+        duration, &renderer);
+}
+
+engine::TweenHandle TweenExtension::DOBlendShape(engine::BlendShapeRenderer& renderer,
+                                                 std::string_view name, float endValue,
+                                                 float duration) {
+    return DOBlendShape(renderer, renderer.GetBlendShapeIndex(name), endValue, duration);
+}
+
+engine::TweenHandle TweenExtension::DOCameraOffSet(engine::VirtualCamera& camera,
+                                                   glm::vec3 endValue, float duration) {
+    return TweenOffset(camera, &engine::VirtualCamera::followOffset, endValue, duration);
+}
+
+engine::TweenHandle TweenExtension::DOCameraOffSet(engine::VirtualCamera& camera,
+                                                   glm::vec3 startValue, glm::vec3 endValue,
+                                                   float duration) {
+    camera.followOffset = startValue;
+    return DOCameraOffSet(camera, endValue, duration);
+}
+
+engine::TweenHandle TweenExtension::DOCameraOffSet(engine::VirtualCamera& camera, float endHeight,
+                                                   float duration) {
+    return engine::Tweens::To([&camera] { return camera.followOffset.y; },
+                              [&camera](float height) { camera.followOffset.y = height; },
+                              endHeight, duration, &camera);
+}
+
+engine::TweenHandle TweenExtension::DOCameraAimOffSet(engine::VirtualCamera& camera,
+                                                      glm::vec3 endValue, float duration) {
+    return TweenOffset(camera, &engine::VirtualCamera::lookAtOffset, endValue, duration);
+}
+
+engine::TweenHandle TweenExtension::DOCameraAimOffSet(engine::VirtualCamera& camera,
+                                                      glm::vec3 startValue, glm::vec3 endValue,
+                                                      float duration) {
+    camera.lookAtOffset = startValue;
+    return DOCameraAimOffSet(camera, endValue, duration);
 }
 
 }  // namespace Tavo::Corrin

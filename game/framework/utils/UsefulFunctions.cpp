@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiRect.h"
 
 namespace Tavo::Corrin {
@@ -21,8 +25,41 @@ const engine::Camera* OrMain(const engine::Camera* cam) {
     return cam ? cam : UsefulFunctions::MainCamera();
 }
 
+// Where the camera's ray through the pointer first meets a collider.
+std::optional<glm::vec3> PointUnderPointer(const engine::Camera* cam) {
+    if (!cam) {
+        return std::nullopt;
+    }
+    const engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition());
+    engine::RaycastHit hit;
+    const auto& physics = cam->sceneObject().world().System<engine::PhysicsWorld>();
+    if (!physics.Raycast(ray, hit)) {
+        return std::nullopt;
+    }
+    return hit.point;
+}
+
 glm::vec3 RotatedAboutZ(glm::vec3 v, float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)) * v;
+}
+
+// A ballistic flight from start through an apex `height` above it (at least the target's
+// height) down to target, under gravity along y.
+struct Flight {
+    glm::vec3 velocity{0.0f};
+    float time = 0.0f;  // 0 when the target cannot be reached
+};
+
+Flight FlightTo(glm::vec3 start, glm::vec3 target, float height, float gravity) {
+    const float rise = target.y - start.y;
+    const float apex = std::max({height, rise, 0.0f});
+    const float time =
+        std::sqrt(-2.0f * apex / gravity) + std::sqrt(2.0f * (rise - apex) / gravity);
+    if (!(time > 0.0f)) {
+        return {};
+    }
+    const glm::vec3 across{target.x - start.x, 0.0f, target.z - start.z};
+    return {across / time + glm::vec3(0.0f, std::sqrt(-2.0f * gravity * apex), 0.0f), time};
 }
 
 }  // namespace
@@ -68,6 +105,18 @@ glm::vec3 UsefulFunctions::GetWorldPositionFromUI_Perspective(glm::vec3 screenPo
         return ray.origin;
     }
     return ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
+}
+
+glm::vec3 UsefulFunctions::GetMouseWorldPosition3D(const engine::Camera* cam) {
+    return PointUnderPointer(OrMain(cam)).value_or(glm::vec3(0.0f));
+}
+
+glm::vec3 UsefulFunctions::GetDirToMouseWorld(glm::vec3 fromPosition, const engine::Camera* cam) {
+    const std::optional<glm::vec3> pointer = PointUnderPointer(OrMain(cam));
+    if (!pointer || *pointer == fromPosition) {
+        return glm::vec3(0.0f);
+    }
+    return glm::normalize(*pointer - fromPosition);
 }
 
 float UsefulFunctions::Map(float value, float fromMin, float fromMax, float toMin, float toMax) {
@@ -172,15 +221,21 @@ std::vector<glm::vec3> UsefulFunctions::GetPositionListAlongAxis(glm::vec3 start
 
 glm::vec3 UsefulFunctions::ObliqueLaunch(glm::vec3 start, glm::vec3 target, float height,
                                          float gravity) {
-    const float rise = target.y - start.y;
-    const float apex = std::max({height, rise, 0.0f});
-    const float time =
-        std::sqrt(-2.0f * apex / gravity) + std::sqrt(2.0f * (rise - apex) / gravity);
-    if (!(time > 0.0f)) {
-        return glm::vec3(0.0f);
+    return FlightTo(start, target, height, gravity).velocity;
+}
+
+void UsefulFunctions::DrawObliquePath(engine::LineRenderer& lineRenderer, glm::vec3 start,
+                                      glm::vec3 target, float height, int resolution,
+                                      float gravity) {
+    const Flight flight = FlightTo(start, target, height, gravity);
+    lineRenderer.SetPositionCount(std::max(0, resolution + 1));
+    for (int k = 0; k <= resolution; ++k) {
+        const float t = resolution > 0
+                            ? flight.time * static_cast<float>(k) / static_cast<float>(resolution)
+                            : 0.0f;
+        const glm::vec3 fall{0.0f, 0.5f * gravity * t * t, 0.0f};
+        lineRenderer.SetPosition(k, start + flight.velocity * t + fall);
     }
-    const glm::vec3 across{target.x - start.x, 0.0f, target.z - start.z};
-    return across / time + glm::vec3(0.0f, std::sqrt(-2.0f * gravity * apex), 0.0f);
 }
 
 }  // namespace Tavo::Corrin

@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace Tavo::Corrin {
@@ -29,6 +30,15 @@ public:
     // Where the camera ray through the screen point meets the plane z = 0.
     [[nodiscard]] static glm::vec3 GetWorldPositionFromUI_Perspective(
         glm::vec3 screenPosition, const engine::Camera* worldCamera = nullptr);
+
+    // Where the camera ray through the pointer first meets a collider; the zero vector when it
+    // meets none (or there is no camera).
+    [[nodiscard]] static glm::vec3 GetMouseWorldPosition3D(const engine::Camera* cam = nullptr);
+    // The unit direction from fromPosition to the point under the pointer (as
+    // GetMouseWorldPosition3D finds it); the zero vector when the pointer is on no collider or
+    // on fromPosition itself.
+    [[nodiscard]] static glm::vec3 GetDirToMouseWorld(glm::vec3 fromPosition,
+                                                      const engine::Camera* cam = nullptr);
 
     // value moved from the range [fromMin, fromMax] to [toMin, toMax], linearly.
     [[nodiscard]] static float Map(float value, float fromMin, float fromMax, float toMin,
@@ -78,6 +88,12 @@ public:
     // the target's height when lower); gravity pulls along -y.
     [[nodiscard]] static glm::vec3 ObliqueLaunch(glm::vec3 start, glm::vec3 target, float height,
                                                  float gravity = -9.81f);
+    // Puts the flight that ObliqueLaunch starts on the line: resolution + 1 points from start
+    // to target, evenly spaced in time (resolution 0: start alone). A target out of reach
+    // leaves every point at start.
+    static void DrawObliquePath(engine::LineRenderer& lineRenderer, glm::vec3 start,
+                                glm::vec3 target, float height, int resolution,
+                                float gravity = -9.81f);
 
 private:
     static inline engine::Ref<engine::Camera> mainCamera;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -15,7 +18,7 @@ using Tavo::Corrin::Utilities::Timer;
 class TimerTest : public ::testing::Test {
 protected:
     ~TimerTest() override {
-        for (const char* id : {"count", "repeat", "other", "real", "game", "scene", "self"}) {
+        for (const char* id : {"count", "repeat", "other", "real", "game", "scene", "self", "id"}) {
             Timer::StopAllTimers(id);
         }
     }
@@ -145,6 +148,88 @@ TEST_F(TimerTest, EveryCreateShapeNamesItsTimer) {
     EXPECT_EQ(Timer::Create(noop, 1.0f, "game", true, true, 5)->Iteration(), 5);
     EXPECT_EQ(Timer::Create(noop, 1.0f, "other", false, false, 3, true)->Iteration(), 2);
     Timer::StopAllTimers("");
+}
+
+// Every call form of Create, literal 0 and true included, and what it fills in.
+TEST_F(TimerTest, EveryDocumentedCallFormCompilesAndFillsInItsDefaults) {
+    struct Form {
+        const char* call;
+        std::function<std::shared_ptr<Timer>(Timer::Action)> create;
+        std::string id;
+        int32_t iteration;  // after an immediate call
+        bool unscaled;
+        bool stopsOthers;
+        int immediateCalls;
+    };
+    using F = Timer::Action;
+    const std::vector<Form> forms = {
+        {"(f, 1)", [](F f) { return Timer::Create(f, 1.0f); }, "", -1, false, false, 0},
+        {"(f, 1, 0)", [](F f) { return Timer::Create(f, 1.0f, 0); }, "", 0, false, false, 0},
+        {"(f, 1, 3, true)", [](F f) { return Timer::Create(f, 1.0f, 3, true); }, "", 2, false,
+         false, 1},
+        {"(f, 1, id)", [](F f) { return Timer::Create(f, 1.0f, "id"); }, "id", -1, false, false, 0},
+        {"(f, 1, id, 0)", [](F f) { return Timer::Create(f, 1.0f, "id", 0); }, "id", 0, false,
+         false, 0},
+        {"(f, 1, id, 0, true)", [](F f) { return Timer::Create(f, 1.0f, "id", 0, true); }, "id", 0,
+         false, false, 1},
+        {"(f, 1, id, 3, false)", [](F f) { return Timer::Create(f, 1.0f, "id", 3, false); }, "id",
+         3, false, false, 0},
+        {"(f, 1, true, id)", [](F f) { return Timer::Create(f, 1.0f, true, "id"); }, "id", -1, true,
+         false, 0},
+        {"(f, 1, true, id, 0)", [](F f) { return Timer::Create(f, 1.0f, true, "id", 0); }, "id", 0,
+         true, false, 0},
+        {"(f, 1, true, id, 2, true)",
+         [](F f) { return Timer::Create(f, 1.0f, true, "id", 2, true); }, "id", 1, true, false, 1},
+        {"(f, 1, id, true)", [](F f) { return Timer::Create(f, 1.0f, "id", true); }, "id", -1,
+         false, true, 0},
+        {"(f, 1, id, true, 0)", [](F f) { return Timer::Create(f, 1.0f, "id", true, 0); }, "id", 0,
+         false, true, 0},
+        {"(f, 1, id, false, 4, true)",
+         [](F f) { return Timer::Create(f, 1.0f, "id", false, 4, true); }, "id", 3, false, false,
+         1},
+        {"(f, 1, id, true, true)", [](F f) { return Timer::Create(f, 1.0f, "id", true, true); },
+         "id", -1, true, true, 0},
+        {"(f, 1, id, false, true, 0)",
+         [](F f) { return Timer::Create(f, 1.0f, "id", false, true, 0); }, "id", 0, true, false, 0},
+        {"(f, 1, id, true, false, 3, true)",
+         [](F f) { return Timer::Create(f, 1.0f, "id", true, false, 3, true); }, "id", 2, false,
+         true, 1},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.call);
+        Timer::StopAllTimers(form.id);
+        bool earlierStopped = false;
+        Timer::Create([] {}, 1.0f, form.id)->SetOnTimerFinished([&] { earlierStopped = true; });
+        int immediate = 0;
+        const auto timer = form.create([&] { ++immediate; });
+        EXPECT_EQ(timer->FunctionID(), form.id);
+        EXPECT_EQ(timer->Iteration(), form.iteration);
+        EXPECT_EQ(timer->UseUnscaledDeltaTime(), form.unscaled);
+        EXPECT_FLOAT_EQ(timer->GetBaseInterval(), 1.0f);
+        EXPECT_EQ(immediate, form.immediateCalls);
+        EXPECT_EQ(earlierStopped, form.stopsOthers);
+        Timer::StopAllTimers(form.id);
+    }
+}
+
+// The call at creation must not turn the count of 0 into "repeat until stopped".
+TEST_F(TimerTest, IterationZeroWithAnImmediateCallCallsOnceAndGoes) {
+    Timer::Create(Record(), 1.0f, "id", 0, true);
+    EXPECT_EQ(calls, (std::vector<float>{0.0f}));
+    Run(1.0f);
+    EXPECT_FALSE(Timer::IsFuncActive("id"));
+    Run(3.0f);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(TimerTest, IterationZeroCallsNothingAndGoesWhenItsFirstIntervalEnds) {
+    Timer::Create(Record(), 1.0f, "id", 0);
+    Run(0.75f);
+    EXPECT_TRUE(Timer::IsFuncActive("id"));
+    Run(0.25f);
+    EXPECT_FALSE(Timer::IsFuncActive("id"));
+    Run(2.0f);
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 
 #include "DataDir.h"
 #include "PrefsCommand.h"
+#include "RunReport.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/scenes/RunProgress.h"
 #include "game/scenes/RunSummary.h"
 
 namespace cashcrop {
@@ -27,6 +29,7 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     sim->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
+    AddInputOptions(*sim, options.input, true);
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
 }
 
@@ -39,6 +42,10 @@ int RunSim(const SimOptions& options) {
     if (!options.script.empty() && !session.UseScript(options.script)) {
         return 2;
     }
+    if (!UseInputOptions(session, options.input)) {
+        return 2;
+    }
+    const auto& progress = session.world().System<Main::Scripts::RunProgress>();
     if (!session.Start()) {
         return 1;
     }
@@ -46,7 +53,9 @@ int RunSim(const SimOptions& options) {
     const auto frames = static_cast<int64_t>(std::llround(options.seconds / (1.0 / 60.0)));
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t frame = 0;
-    for (; frame < frames && !platform.quitRequested() && !session.world().quitRequested();
+    const auto levelDone = [&] { return options.input.playsItself() && progress.levelCompleted(); };
+    for (; frame < frames && !platform.quitRequested() && !session.world().quitRequested() &&
+           !levelDone();
          ++frame) {
         session.RunFrame(platform);
     }
@@ -62,6 +71,7 @@ int RunSim(const SimOptions& options) {
         {"objects", world.objectCount()},
     };
     Main::Scripts::DescribeRun(world, summary);
+    AddRunReport(world, summary);
     if (options.dumpPrefs) {
         summary["prefs"] = PrefsAsJson();
     }

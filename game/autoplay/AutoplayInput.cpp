@@ -12,6 +12,12 @@ void AutoplayInput::Poll(engine::InputState& state, const engine::Clock& clock) 
         state.ReleasePointer();
         return;
     }
+    if (tapAt_) {
+        state.PressPointer(*tapAt_);
+        tapAt_.reset();
+        tapping_ = true;
+        return;
+    }
     const LevelView view = LookAtLevel(world_);
     const Gesture gesture = strategy_.Decide(view, clock.unscaledTime);
     const bool held = state.pointerHeld();
@@ -21,7 +27,8 @@ void AutoplayInput::Poll(engine::InputState& state, const engine::Clock& clock) 
             break;
         case Gesture::Kind::Tap:
             if (held) {
-                state.ReleasePointer();  // the tap lands next frame
+                state.ReleasePointer();
+                tapAt_ = gesture.screen;
             } else {
                 state.PressPointer(gesture.screen);
                 tapping_ = true;

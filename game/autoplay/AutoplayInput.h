@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/glm.hpp>
+
 #include "engine/input/InputSource.h"
 #include "game/autoplay/AutoplayStrategy.h"
 
@@ -21,6 +25,8 @@ public:
 private:
     engine::World& world_;
     AutoplayStrategy strategy_;
+    // A tap asked for while a finger was down goes down at this spot in the next frame.
+    std::optional<glm::vec2> tapAt_;
     // A tap went down last frame and goes up now.
     bool tapping_ = false;
 };

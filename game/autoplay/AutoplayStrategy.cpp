@@ -15,6 +15,9 @@ constexpr float kPointDrift = 1.0f;
 constexpr double kStandPatience = 2.0;
 constexpr double kStepAwaySeconds = 1.0;
 constexpr glm::vec3 kStepAway{0.0f, 0.0f, -2.0f};
+// Near enough to the bank's door to be in its area, and how far to walk out to enter again.
+constexpr float kDoorReach = 1.0f;
+constexpr float kBankStepOut = 3.0f;
 // A walk that moves less than kHeadway in kHeadwayPatience sidesteps for kSidestepSeconds.
 constexpr float kHeadway = 0.2f;
 constexpr double kHeadwayPatience = 1.5;
@@ -119,6 +122,10 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     }
     payingAt_.clear();
     if (view.bank > 0 && !view.stackFull() && view.bankDoor) {
+        // At the door without the panel: the area was entered before; walk out and back in.
+        if (GroundDistance(view.player, *view.bankDoor) < kDoorReach) {
+            return StepAway(view, *view.bankDoor + view.bankWayOut * kBankStepOut, now);
+        }
         return Walk(view, *view.bankDoor, now);
     }
     if (view.stackFull() || view.fieldNotes.empty()) {
@@ -158,11 +165,15 @@ Gesture AutoplayStrategy::Pay(const LevelView& view, const LevelView::Place& pla
     }
     if (now - lastPaidAt_ > kStandPatience) {
         payingAt_.clear();
-        awayTarget_ = place.point + kStepAway;
-        awayUntil_ = now + kStepAwaySeconds;
-        return Walk(view, awayTarget_, now);
+        return StepAway(view, place.point + kStepAway, now);
     }
     return Gesture::Lift();
+}
+
+Gesture AutoplayStrategy::StepAway(const LevelView& view, glm::vec3 target, double now) {
+    awayTarget_ = target;
+    awayUntil_ = now + kStepAwaySeconds;
+    return Walk(view, awayTarget_, now);
 }
 
 Gesture AutoplayStrategy::Walk(const LevelView& view, glm::vec3 target, double now) {

@@ -26,6 +26,9 @@ private:
     [[nodiscard]] Gesture AtBankPanel(const LevelView& view, double now);
     [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
     [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
+    // Walks to `target` for a while, whatever else there is to do: leaving a place to come
+    // back to it.
+    [[nodiscard]] Gesture StepAway(const LevelView& view, glm::vec3 target, double now);
     // Watches for a walk that does not get anywhere.
     void TrackHeadway(const LevelView& view, double now, bool walking);
 

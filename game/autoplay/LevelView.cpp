@@ -117,6 +117,13 @@ void LookAtWorld(engine::World& world, LevelView& view) {
     });
     if (const BankTrigger* door = world.FindObjectOfType<BankTrigger>()) {
         view.bankDoor = door->transform().position();
+        if (const engine::Transform* building = door->transform().parent()) {
+            glm::vec3 out = *view.bankDoor - building->position();
+            out.y = 0.0f;
+            if (glm::length(out) > 0.0f) {
+                view.bankWayOut = glm::normalize(out);
+            }
+        }
     }
     if (const SaveManager* grounds = SaveManager::Instance()) {
         for (const engine::Ref<GroundID>& ground : grounds->grounds) {

@@ -56,6 +56,8 @@ struct LevelView {
     std::vector<std::vector<glm::vec3>> fieldNotes;  // the notes lying on each open field
     std::vector<glm::vec3> cans;                     // ready to be picked up
     std::optional<glm::vec3> bankDoor;
+    // The way from the bank's door away from the building, on the ground.
+    glm::vec3 bankWayOut{0.0f, 0.0f, -1.0f};
     std::vector<Place> closedPlaces;  // fields and expansions, in ground order
 
     [[nodiscard]] bool stackFull() const { return notesCarried >= capacity; }

@@ -1,13 +1,19 @@
 #include "PlayCommand.h"
 
 #include <chrono>
+#include <cmath>
+#include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "DataDir.h"
 #include "ModelGallery.h"
+#include "RunReport.h"
 #include "Session.h"
 #include "Window.h"
+#include "WindowLoop.h"
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
@@ -18,21 +24,36 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
         app.add_subcommand("play", "Play in a window (the default when a display is available)");
     play->add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     play->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
-    play->add_option("--seed", options.seed, "Seed of the random source (default: new each run)");
+    play->add_option(
+        "--seed", options.seed,
+        "Seed of the random source (default: new each run; 1 with --script, --replay, --autoplay)");
     play->add_option("--script", options.script,
                      "JSON file of timed inputs to play instead of the mouse and keys")
         ->check(CLI::ExistingFile);
-    play->add_option("--seconds", options.seconds, "Quit after this many seconds (0: never)")
+    play->add_option("--seconds", options.seconds,
+                     "Quit after this many seconds of game, 1/60 s a frame (0: never)")
         ->check(CLI::NonNegativeNumber);
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 switches)");
+    AddInputOptions(*play, options.input, false);
     play->callback([&options, &exitCode] { exitCode = RunPlay(options); });
 }
 
 namespace {
 
+// What a run that played itself reached, as `sim` reports it, before the quit writes more.
+void PrintPlayReport(engine::World& world, int64_t frames) {
+    nlohmann::json report = {{"frames", frames}, {"simulatedSeconds", world.clock().unscaledTime}};
+    AddRunReport(world, report);
+    std::cout << report.dump(2) << '\n';
+}
+
 uint64_t SeedOf(const PlayOptions& options) {
     if (options.seed) {
         return *options.seed;
+    }
+    // Played input gives the run of `sim`, whose seed is 1 unless told.
+    if (!options.script.empty() || options.input.playsItself()) {
+        return 1;
     }
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -49,8 +70,15 @@ int RunPlay(const PlayOptions& options) {
     if (!options.script.empty() && !session.UseScript(options.script)) {
         return 2;
     }
+    if (!UseInputOptions(session, options.input)) {
+        return 2;
+    }
     engine::SdlPlatformOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
+    if (!options.script.empty() || options.input.playsItself()) {
+        windowOptions.gameScreen = {engine::InputState::kDefaultScreenWidth,
+                                    engine::InputState::kDefaultScreenHeight};
+    }
     const auto platform = OpenWindow(windowOptions);
     if (!platform) {
         return kNoWindowExitCode;
@@ -60,13 +88,11 @@ int RunPlay(const PlayOptions& options) {
         return 1;
     }
     engine::World& world = session.world();
-    const auto start = std::chrono::steady_clock::now();
-    const auto playedEnough = [&] {
-        const std::chrono::duration<double> played = std::chrono::steady_clock::now() - start;
-        return options.seconds > 0.0 && played.count() >= options.seconds;
-    };
-    while (!platform->quitRequested() && !world.quitRequested() && !playedEnough()) {
-        session.RunFrame(*platform);
+    const int64_t frames = RunWindowLoop(session, *platform,
+                                         {.frames = std::llround(options.seconds * 60.0),
+                                          .untilLevelComplete = options.input.playsItself()});
+    if (options.input.playsItself()) {
+        PrintPlayReport(world, frames);
     }
     // Closing the window is the application quitting: components hear it before the last
     // changes of the saved state are written.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "InputOptions.h"
+
 namespace CLI {
 class App;
 }
@@ -17,6 +19,7 @@ struct PlayOptions {
     std::string script;
     double seconds = 0.0;  // above 0: quit after this much real time
     bool fullscreen = false;
+    InputOptions input;
 };
 
 // `cashcrop play`: the game in a window, played with the mouse, a finger or the keyboard.

@@ -39,6 +39,7 @@ void AddScreenshotCommand(CLI::App& app, ScreenshotOptions& options, int& exitCo
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     shot->add_option("--out", options.out, "PNG file to write")->required();
+    AddInputOptions(*shot, options.input, false);
     shot->callback([&options, &exitCode] { exitCode = RunScreenshot(options); });
 }
 
@@ -80,6 +81,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
     Session session(sessionOptions);
     RegisterModelGallery(session.world());
     if (!options.script.empty() && !session.UseScript(options.script)) {
+        return 2;
+    }
+    if (!UseInputOptions(session, options.input)) {
         return 2;
     }
     engine::SdlPlatformOptions windowOptions;

@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,13 @@ json PointerJson(const PointerEvent& event) {
     return json::array();
 }
 
+// Screens and pointer positions are pixels; anything far beyond any screen is no recording.
+constexpr double kLargestPixel = 1e6;
+
+bool Pixel(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= kLargestPixel;
+}
+
 // Where a line of a recording went wrong.
 class LineReader {
 public:
@@ -40,8 +48,8 @@ public:
     }
 
     glm::vec2 Position(const json& value, const std::string& field) const {
-        if (value.size() != 3 || !value[1].is_number() || !value[2].is_number()) {
-            Fail(field, "must be [\"down\", x, y] or [\"move\", x, y]");
+        if (value.size() != 3 || !Pixel(value[1]) || !Pixel(value[2])) {
+            Fail(field, "must be [\"down\", x, y] or [\"move\", x, y] with x and y in pixels");
         }
         return {value[1].get<float>(), value[2].get<float>()};
     }
@@ -149,6 +157,10 @@ ReplayInput ReplayInput::FromFile(const std::filesystem::path& file) {
     if (!in) {
         throw std::invalid_argument(fmt::format("{}: cannot be read", file.string()));
     }
+    return FromStream(in, file);
+}
+
+ReplayInput ReplayInput::FromStream(std::istream& in, const std::filesystem::path& file) {
     ReplayInput replay;
     std::string text;
     size_t lineNumber = 0;
@@ -165,9 +177,10 @@ ReplayInput ReplayInput::FromFile(const std::filesystem::path& file) {
         }
         if (!sawHeader) {
             const json& screen = line.value("screen", json());
-            if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
-                !screen[1].is_number_integer() || screen[0].get<int>() < 1 ||
-                screen[1].get<int>() < 1) {
+            const auto side = [](const json& value) {
+                return value.is_number_integer() && Pixel(value) && value.get<int64_t>() >= 1;
+            };
+            if (!screen.is_array() || screen.size() != 2 || !side(screen[0]) || !side(screen[1])) {
                 reader.Fail("screen", "the first line must be {\"screen\": [width, height]}");
             }
             replay.screen_ = {screen[0].get<float>(), screen[1].get<float>()};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     // Reads and checks the whole file. Throws std::invalid_argument naming the file, the line,
     // the frame and the field when it is not a recording.
     [[nodiscard]] static ReplayInput FromFile(const std::filesystem::path& file);
+    // The same from text already open; `file` names it in messages.
+    [[nodiscard]] static ReplayInput FromStream(std::istream& in,
+                                                const std::filesystem::path& file);
 
     // The recorded frames, in order.
     [[nodiscard]] const std::vector<RecordedFrame>& frames() const { return frames_; }

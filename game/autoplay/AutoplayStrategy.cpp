@@ -1,6 +1,5 @@
 #include "game/autoplay/AutoplayStrategy.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "game/autoplay/Steering.h"
@@ -11,7 +10,8 @@ namespace {
 // Close enough to an unlock point to stand on it, and how far one may drift while paying.
 constexpr float kPointReach = 0.1f;
 constexpr float kPointDrift = 1.0f;
-// A stand that takes nothing for this long is left and tried again.
+// A stand that takes nothing for this long is left and tried again: a step back towards the
+// camera, the side of their places where the points lie.
 constexpr double kStandPatience = 2.0;
 constexpr double kStepAwaySeconds = 1.0;
 constexpr glm::vec3 kStepAway{0.0f, 0.0f, -2.0f};
@@ -25,22 +25,17 @@ constexpr double kSidestepSeconds = 0.7;
 // How long a withdraw tap has to close the bank panel before a press closes it.
 constexpr double kWithdrawWait = 0.5;
 
-template <class Item, class Where>
-const Item* Nearest(const std::vector<Item>& items, glm::vec3 from, Where where) {
-    const Item* best = nullptr;
+const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
+    const glm::vec3* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const Item& item : items) {
-        const float distance = GroundDistance(from, where(item));
+    for (const glm::vec3& point : points) {
+        const float distance = GroundDistance(from, point);
         if (distance < bestDistance) {
-            best = &item;
+            best = &point;
             bestDistance = distance;
         }
     }
     return best;
-}
-
-const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
-    return Nearest(points, from, [](glm::vec3 p) { return p; });
 }
 
 // The cheapest closed field; once every field is open, the expansion.

@@ -121,7 +121,13 @@ TEST(InputRecordingTest, AFileThatIsNoRecordingIsRefusedNamingLineFrameAndField)
         {"{\"screen\": [1125, 2436]}\n{\"frame\": 4, \"pointer\": [[\"up\"], [\"jump\", 1, 2]]}\n",
          ":2 (frame 4): \"pointer[1]\": must be [\"down\", x, y], [\"move\", x, y] or [\"up\"]"},
         {"{\"screen\": [1125, 2436]}\n{\"frame\": 4, \"pointer\": [[\"down\", 1]]}\n",
-         ":2 (frame 4): \"pointer[0]\": must be [\"down\", x, y] or [\"move\", x, y]"},
+         ":2 (frame 4): \"pointer[0]\": must be [\"down\", x, y] or [\"move\", x, y] with x "
+         "and y in pixels"},
+        {"{\"screen\": [1125, 2436]}\n{\"frame\": 4, \"pointer\": [[\"move\", 1e300, 2]]}\n",
+         ":2 (frame 4): \"pointer[0]\": must be [\"down\", x, y] or [\"move\", x, y] with x "
+         "and y in pixels"},
+        {"{\"screen\": [0, 2436]}\n",
+         ":1: \"screen\": the first line must be {\"screen\": [width, height]}"},
         {"{\"screen\": [1125, 2436]}\n{\"frame\": 5, \"keys\": [[\"down\", \"Nope\"]]}\n",
          ":2 (frame 5): \"keys[0]\": must be [\"down\", KEY] or [\"up\", KEY] with a key name "
          "such as \"W\""},

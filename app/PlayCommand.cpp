@@ -47,13 +47,18 @@ void PrintPlayReport(engine::World& world, int64_t frames) {
     std::cout << report.dump(2) << '\n';
 }
 
+// The input comes from a file or the autoplayer, not from the person at the window: the run
+// is the one `sim` plays with the same input.
+bool PlaysInput(const PlayOptions& options) {
+    return !options.script.empty() || options.input.playsItself();
+}
+
 uint64_t SeedOf(const PlayOptions& options) {
     if (options.seed) {
         return *options.seed;
     }
-    // Played input gives the run of `sim`, whose seed is 1 unless told.
-    if (!options.script.empty() || options.input.playsItself()) {
-        return 1;
+    if (PlaysInput(options)) {
+        return 1;  // the seed of `sim` unless told
     }
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -75,7 +80,7 @@ int RunPlay(const PlayOptions& options) {
     }
     engine::SdlPlatformOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
-    if (!options.script.empty() || options.input.playsItself()) {
+    if (PlaysInput(options)) {
         windowOptions.gameScreen = {engine::InputState::kDefaultScreenWidth,
                                     engine::InputState::kDefaultScreenHeight};
     }

@@ -21,8 +21,8 @@ struct InputOptions {
     [[nodiscard]] bool playsItself() const { return autoplay || !replay.empty(); }
 };
 
-// --autoplay and --replay FILE (and --record FILE when withRecord) on a command. `script` is
-// the command's --script option, which excludes the other two sources.
+// --autoplay and --replay FILE (and --record FILE when withRecord) on a command; each excludes
+// the other and the command's --script.
 void AddInputOptions(CLI::App& command, InputOptions& options, bool withRecord);
 // Installs the chosen source on the session's world, wrapped in a recorder when asked; false
 // (with the reason logged) when a file cannot be read or written.

@@ -1,17 +1,23 @@
 #include "PlayCommand.h"
 
 #include <chrono>
+#include <cmath>
+#include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "CommandLine.h"
 #include "DataDir.h"
 #include "ErrorWindow.h"
 #include "ExitCode.h"
 #include "ModelGallery.h"
+#include "RunReport.h"
 #include "Session.h"
 #include "StartupError.h"
 #include "Window.h"
+#include "WindowLoop.h"
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
@@ -22,27 +28,47 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options) {
         app.add_subcommand("play", "Play in a window (the default when a display is available)");
     play->add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     play->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
-    play->add_option("--seed", options.seed, "Seed of the random source (default: new each run)")
+    play->add_option(
+            "--seed", options.seed,
+            "Seed of the random source (default: new each run; 1 with --script, --replay, --autoplay)")
         ->check(SeedNumber());
     play->add_option("--script", options.script,
                      "JSON file of timed inputs to play instead of the mouse and keys")
         ->check(CLI::ExistingFile);
-    play->add_option("--seconds", options.seconds, "Quit after this many seconds (0: never)")
+    play->add_option("--seconds", options.seconds,
+                     "Quit after this many seconds of game, 1/60 s a frame (0: never)")
         ->check(RunSeconds());
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 switches)");
+    AddInputOptions(*play, options.input, false);
     return *play;
 }
 
 namespace {
 
+// What a run that played itself reached, as `sim` reports it, before the quit writes more.
+void PrintPlayReport(engine::World& world, int64_t frames) {
+    nlohmann::json report = {{"frames", frames}, {"simulatedSeconds", world.clock().unscaledTime}};
+    AddRunReport(world, report);
+    std::cout << report.dump(2) << '\n';
+}
+
+// The input comes from a file or the autoplayer, not from the person at the window: the run
+// is the one `sim` plays with the same input.
+bool PlaysInput(const PlayOptions& options) {
+    return !options.script.empty() || options.input.playsItself();
+}
+
 uint64_t SeedOf(const PlayOptions& options) {
     if (options.seed) {
         return *options.seed;
     }
+    if (PlaysInput(options)) {
+        return 1;  // the seed of `sim` unless told
+    }
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The real time a run has left: --seconds counts from the start, error screen included.
+// How long the error screen stays when --seconds is given: the real time the run has left.
 class PlayTime {
 public:
     explicit PlayTime(double seconds) : seconds_(seconds) {}
@@ -67,8 +93,13 @@ int Play(const PlayOptions& options, const PlayTime& time,
     if (!options.script.empty()) {
         session.UseScript(options.script);
     }
+    UseInputOptions(session, options.input);
     engine::SdlPlatformOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
+    if (PlaysInput(options)) {
+        windowOptions.gameScreen = {engine::InputState::kDefaultScreenWidth,
+                                    engine::InputState::kDefaultScreenHeight};
+    }
     platform = OpenWindow(windowOptions);
     if (!platform) {
         return kNoWindowExitCode;
@@ -76,9 +107,11 @@ int Play(const PlayOptions& options, const PlayTime& time,
     engine::Log::Info("Playing from scene '{}' with seed {}", options.scene, sessionOptions.seed);
     session.Start();
     engine::World& world = session.world();
-    while (!session.failure() && !platform->quitRequested() && !world.quitRequested() &&
-           !time.over()) {
-        session.RunFrame(*platform);
+    const int64_t frames = RunWindowLoop(session, *platform,
+                                         {.frames = std::llround(options.seconds * 60.0),
+                                          .untilLevelComplete = options.input.playsItself()});
+    if (options.input.playsItself()) {
+        PrintPlayReport(world, frames);
     }
     // Closing the window is the application quitting: components hear it before the last
     // changes of the saved state are written.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "InputOptions.h"
+
 namespace CLI {
 class App;
 }
@@ -15,8 +17,9 @@ struct PlayOptions {
     std::string dataDir;
     std::optional<uint64_t> seed;  // none: a new seed every run
     std::string script;
-    double seconds = 0.0;  // above 0: quit after this much real time
+    double seconds = 0.0;  // above 0: quit after this many seconds of game, 1/60 s a frame
     bool fullscreen = false;
+    InputOptions input;
 };
 
 // `cashcrop play`: the game in a window, played with the mouse, a finger or the keyboard.

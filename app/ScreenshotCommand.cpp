@@ -45,6 +45,7 @@ void AddScreenshotCommand(CLI::App& app, ScreenshotOptions& options, int& exitCo
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     shot->add_option("--out", options.out, "PNG file to write")->required();
+    AddInputOptions(*shot, options.input, false);
     shot->callback([&options, &exitCode] { exitCode = RunScreenshot(options); });
 }
 
@@ -103,6 +104,7 @@ int Shoot(const ScreenshotOptions& options, const ScratchDataDir& scratch,
     if (!options.script.empty()) {
         session.UseScript(options.script);
     }
+    UseInputOptions(session, options.input);
     platform = OpenWindow(WindowOf(options));
     if (!platform) {
         return kNoWindowExitCode;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "InputOptions.h"
+
 namespace CLI {
 class App;
 }
@@ -18,6 +20,7 @@ struct ScreenshotOptions {
     std::string out;
     int width = 450;
     int height = 975;
+    InputOptions input;
 };
 
 // `cashcrop screenshot`: runs a scene in a window at a fixed 1/60 s per frame and writes

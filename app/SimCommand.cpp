@@ -11,9 +11,11 @@
 #include "DataDir.h"
 #include "ExitCode.h"
 #include "PrefsCommand.h"
+#include "RunReport.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/scenes/RunProgress.h"
 #include "game/scenes/RunSummary.h"
 
 namespace cashcrop {
@@ -31,6 +33,7 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     sim->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
+    AddInputOptions(*sim, options.input, true);
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
 }
 
@@ -43,13 +46,16 @@ int RunSim(const SimOptions& options) {
     if (!options.script.empty()) {
         session.UseScript(options.script);
     }
+    UseInputOptions(session, options.input);
+    const auto& progress = session.world().System<Main::Scripts::RunProgress>();
     session.Start();
     engine::HeadlessPlatform platform;
     const auto frames = static_cast<int64_t>(std::llround(options.seconds / (1.0 / 60.0)));
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t frame = 0;
+    const auto levelDone = [&] { return options.input.playsItself() && progress.levelCompleted(); };
     for (; frame < frames && !session.failure() && !platform.quitRequested() &&
-           !session.world().quitRequested();
+           !session.world().quitRequested() && !levelDone();
          ++frame) {
         session.RunFrame(platform);
     }
@@ -68,6 +74,7 @@ int RunSim(const SimOptions& options) {
         {"objects", world.objectCount()},
     };
     Main::Scripts::DescribeRun(world, summary);
+    AddRunReport(world, summary);
     if (options.dumpPrefs) {
         summary["prefs"] = PrefsAsJson();
     }

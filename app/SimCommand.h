@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "InputOptions.h"
+
 namespace CLI {
 class App;
 }
@@ -16,6 +18,7 @@ struct SimOptions {
     std::string dataDir;
     std::string script;
     bool dumpPrefs = false;
+    InputOptions input;
 };
 
 // `cashcrop sim`: runs the game headless at a fixed frame time and prints a JSON summary.

@@ -17,6 +17,8 @@ public:
     // Replaces the source; returns it for further set-up.
     InputSource& SetSource(std::unique_ptr<InputSource> source);
     [[nodiscard]] InputSource* source() const { return source_.get(); }
+    // Hands the source over (to wrap it in another); the system is left without one.
+    [[nodiscard]] std::unique_ptr<InputSource> TakeSource() { return std::move(source_); }
 
     [[nodiscard]] const InputState& state() const { return state_; }
     // The window's size, or the simulated screen's in headless runs.

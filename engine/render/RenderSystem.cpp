@@ -5,7 +5,7 @@
 namespace engine {
 
 void RenderSystem::OnRender(World& world) {
-    if (Renderer* renderer = Renderer::Current()) {
+    if (Renderer* renderer = Renderer::Current(); renderer && draws) {
         renderer->Render(world);
     }
 }

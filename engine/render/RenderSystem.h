@@ -9,6 +9,9 @@ namespace engine {
 class RenderSystem final : public WorldSystem {
 public:
     void OnRender(World& world) override;
+
+    // False skips drawing: a window that steps several frames in one loop draws the last only.
+    bool draws = true;
 };
 
 }  // namespace engine

@@ -12,23 +12,14 @@
 #include "game/levels/UIManager.h"
 #include "game/money/GroundID.h"
 #include "game/money/StackMoney.h"
-#include "game/money/UnlockableFieldController.h"
 #include "game/petrol/PetrolManager.h"
 #include "game/player/Player.h"
 #include "game/ui/InGameUI.h"
-#include "game/unlock/ExpandController.h"
+#include "game/unlock/GroundPayment.h"
 #include "game/unlock/Unlockable.h"
 
 namespace Main::Scripts {
 namespace {
-
-const UnlockSystem::Unlockable* PaymentOf(const GroundID& ground) {
-    if (const auto* field = ground._unlockableFieldController.get()) {
-        return field->unlockable.get();
-    }
-    const ExpandController* expansion = ground.ExpandController();
-    return expansion ? expansion->unlockable.get() : nullptr;
-}
 
 // What the price display of a closed ground shows: the first bar and label.
 void DescribeDisplay(const UnlockSystem::Unlockable& payment, nlohmann::json& entry) {

@@ -138,13 +138,14 @@ void SdlPlatform::ConnectInput(World& world) {
     if (inputSystem.source() != installedSource_) {
         input_->DropPending();
     }
-    const glm::ivec2 drawable = drawableSize();
-    inputSystem.SetScreenSize(drawable.x, drawable.y);
+    const glm::ivec2 screen = gameScreenSize();
+    inputSystem.SetScreenSize(screen.x, screen.y);
 }
 
 void SdlPlatform::HandleEvents(World& world) {
     const glm::ivec2 window = windowSize();
-    const glm::ivec2 drawable = drawableSize();
+    // Pointer positions land in the game's screen pixels.
+    const glm::ivec2 drawable = gameScreenSize();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (overlay_->Handle(event)) {
@@ -256,6 +257,11 @@ glm::ivec2 SdlPlatform::windowSize() const {
     glm::ivec2 size{0};
     SDL_GetWindowSize(window_, &size.x, &size.y);
     return size;
+}
+
+glm::ivec2 SdlPlatform::gameScreenSize() const {
+    const glm::ivec2 fixed = options_.gameScreen;
+    return fixed.x > 0 && fixed.y > 0 ? fixed : drawableSize();
 }
 
 glm::ivec2 SdlPlatform::drawableSize() const {

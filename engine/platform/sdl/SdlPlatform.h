@@ -30,6 +30,10 @@ struct SdlPlatformOptions {
     // Above 0, every frame stands for this many seconds instead of the real time between
     // frames (screenshots and tests that must not depend on the machine's speed).
     float fixedFrameSeconds = 0.0f;
+    // Above 0, the screen the game sees (UI layout, camera aspect, pointer positions) instead
+    // of the window's pixels; the picture is scaled to the window. Runs played by a script, a
+    // recording or the autoplayer use the headless screen, so they play exactly as there.
+    glm::ivec2 gameScreen{0, 0};
     // Samples per pixel; by default chosen from the renderer and CASHCROP_MSAA
     // (engine/render/Multisampling.h).
     static constexpr int kSamplesFromRenderer = -1;
@@ -73,6 +77,8 @@ public:
 
     [[nodiscard]] glm::ivec2 windowSize() const;
     [[nodiscard]] glm::ivec2 drawableSize() const;
+    // The screen the game sees: the drawable size unless the options fix it.
+    [[nodiscard]] glm::ivec2 gameScreenSize() const;
     [[nodiscard]] const SdlInputSource& input() const { return *input_; }
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
     // GL_RENDERER of the context: which GL implementation draws.

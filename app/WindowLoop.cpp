@@ -1,0 +1,48 @@
+#include "WindowLoop.h"
+
+#include "Session.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/FixedStep.h"
+#include "game/scenes/RunProgress.h"
+
+namespace cashcrop {
+namespace {
+
+// The frame time of `sim`, to the bit.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+}  // namespace
+
+int64_t RunWindowLoop(Session& session, engine::SdlPlatform& platform,
+                      const WindowLoopOptions& options) {
+    engine::World& world = session.world();
+    const auto& progress = world.System<Main::Scripts::RunProgress>();
+    engine::FixedStep step(kFrameSeconds);
+    int64_t stepped = 0;
+    const auto done = [&] {
+        // A scene that failed to load ends the run: the caller shows why.
+        return session.failure().has_value() || platform.quitRequested() || world.quitRequested() ||
+               (options.frames > 0 && stepped >= options.frames) ||
+               (options.untilLevelComplete && progress.levelCompleted());
+    };
+    while (!done()) {
+        platform.BeginFrame(world);
+        if (platform.paused()) {
+            step.Reset();
+        } else {
+            auto& drawing = world.System<engine::RenderSystem>();
+            for (int due = step.FramesDue(platform.FrameDeltaSeconds()); due > 0 && !done();
+                 --due) {
+                drawing.draws = due == 1;
+                world.Step(kFrameSeconds);
+                ++stepped;
+            }
+        }
+        platform.EndFrame(world);
+    }
+    return stepped;
+}
+
+}  // namespace cashcrop

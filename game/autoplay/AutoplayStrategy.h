@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "game/autoplay/Gesture.h"
+#include "game/autoplay/LevelView.h"
+
+namespace Main::Scripts::Autoplay {
+
+// A plain way to play a level, decided afresh every frame from what the level shows:
+// tap to start; pick up every petrol can; take the bank's money when it has some and the
+// stack has room; collect notes until the stack is full or carries the price of the
+// cheapest closed field, then stand on that field's unlock point until it stops taking
+// notes; once every field is open, pay the expansion the same way. A stand that pays
+// nothing for a while is left and tried again; a walk that makes no headway sidesteps.
+class AutoplayStrategy {
+public:
+    [[nodiscard]] Gesture Decide(const LevelView& view, double now);
+
+private:
+    [[nodiscard]] Gesture Choose(const LevelView& view, double now);
+    [[nodiscard]] Gesture AtBankPanel(const LevelView& view, double now);
+    [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
+    [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
+    // Walks to `target` for a while, whatever else there is to do: leaving a place to come
+    // back to it.
+    [[nodiscard]] Gesture StepAway(const LevelView& view, glm::vec3 target, double now);
+    // Watches for a walk that does not get anywhere.
+    void TrackHeadway(const LevelView& view, double now, bool walking);
+
+    // The unlock point being paid at, and when it last took something.
+    std::string payingAt_;
+    int64_t lastPayState_ = 0;
+    double lastPaidAt_ = 0.0;
+    // Leaving a point that stopped paying, to stand on it afresh.
+    glm::vec3 awayTarget_{0.0f};
+    double awayUntil_ = -1.0;
+    // The bank panel's withdraw button was tapped at this time (negative: not this visit).
+    double withdrawTappedAt_ = -1.0;
+    // The field being harvested, by its place among the open fields.
+    size_t harvesting_ = 0;
+    // Headway of the walk.
+    glm::vec3 lastPlace_{0.0f};
+    double lastHeadwayAt_ = 0.0;
+    double sidestepUntil_ = -1.0;
+    float sidestepSide_ = 1.0f;
+};
+
+}  // namespace Main::Scripts::Autoplay

@@ -1,0 +1,82 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/InputSystem.h"
+#include "game/autoplay/AutoplayInput.h"
+#include "game/bank/Bank.h"
+#include "game/framework/save/PlayerPrefKeys.h"
+#include "game/money/StackMoney.h"
+#include "game/scenes/RunProgress.h"
+#include "level/LevelRun.h"
+
+namespace {
+
+using Main::Scripts::PlayerPrefKeys;
+using Main::Scripts::RunProgress;
+
+// The built first level, played by the autoplayer from a fresh saved state.
+class AutoplayLevelTest : public ::testing::Test {
+protected:
+    void Start() {
+        progress = &run.world().System<RunProgress>();
+        run.world().System<engine::InputSystem>().SetSource(
+            std::make_unique<Main::Scripts::Autoplay::AutoplayInput>(run.world()));
+        run.Load();
+    }
+
+    [[nodiscard]] nlohmann::json Report() const {
+        nlohmann::json report;
+        progress->Describe(report);
+        return report;
+    }
+
+    test::LevelRun run;
+    RunProgress* progress = nullptr;
+};
+
+TEST_F(AutoplayLevelTest, OpensEveryFieldCheapestFirstThenTheExpansionAndCompletesTheLevel) {
+    Start();
+    ASSERT_TRUE(run.RunUntil([&] { return progress->levelCompleted(); }, 900.0))
+        << Report().dump(2);
+
+    const nlohmann::json report = Report();
+    std::vector<std::string> opened;
+    double previous = 0.0;
+    for (const auto& opening : report["openings"]) {
+        opened.push_back(opening["name"]);
+        EXPECT_GE(opening["seconds"].get<double>(), previous);
+        previous = opening["seconds"];
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"Field2", "Field3", "Field4", "Field5", "Field6",
+                                                "Field7", "NorthMeadow"}));
+    EXPECT_GE(report["levelCompleteSeconds"].get<double>(), previous);
+    // The prices of the six fields and the expansion, every dollar of it paid in notes.
+    EXPECT_EQ(report["moneyPaid"], 20 + 60 + 120 + 200 + 320 + 480 + 900);
+    EXPECT_GE(report["notesCollected"].get<int>(), 2100 / 2);
+    EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2) << "the stored level moved on";
+}
+
+// The first level has no helpers to fill the bank: a stored balance stands in for them.
+TEST_F(AutoplayLevelTest, TakesTheBankMoneyWithTheWithdrawButton) {
+    PlayerPrefKeys::SetBankCredit(50);
+    Start();
+    ASSERT_TRUE(run.RunUntil([] { return Main::Scripts::Bank::moneyCount == 0; }, 60.0))
+        << "the bank still holds " << Main::Scripts::Bank::moneyCount;
+    EXPECT_EQ(PlayerPrefKeys::GetBankCredit(), 0);
+    EXPECT_EQ(test::LevelRun::wallet(), 50) << "all of it on the stack, nothing paid yet";
+    EXPECT_EQ(run.stack().currentObjCount, 25);
+}
+
+TEST_F(AutoplayLevelTest, StopsWhenTheLevelIsCompleteAndTouchesNothingAfter) {
+    Start();
+    ASSERT_TRUE(run.RunUntil([&] { return progress->levelCompleted(); }, 900.0));
+    const auto& state = run.world().System<engine::InputSystem>().state();
+    run.Seconds(2.0);
+    EXPECT_FALSE(state.pointerHeld()) << "no finger on the success panel";
+}
+
+}  // namespace

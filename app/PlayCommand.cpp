@@ -6,6 +6,7 @@
 
 #include "DataDir.h"
 #include "ModelGallery.h"
+#include "PublisherOptions.h"
 #include "Session.h"
 #include "Window.h"
 #include "engine/log/Log.h"
@@ -25,6 +26,7 @@ void AddPlayCommand(CLI::App& app, PlayOptions& options, int& exitCode) {
     play->add_option("--seconds", options.seconds, "Quit after this many seconds (0: never)")
         ->check(CLI::NonNegativeNumber);
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 switches)");
+    AddPublisherOptions(*play);
     play->callback([&options, &exitCode] { exitCode = RunPlay(options); });
 }
 

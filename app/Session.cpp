@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/services/publisher/PublisherServices.h"
 
 namespace cashcrop {
 
@@ -24,11 +25,13 @@ Session::Session(const SessionOptions& options) : options_(options) {
     engine::Random::InitState(options.seed);
     world_ = std::make_unique<engine::World>();
     world_->System<engine::PrefsCommitSystem>();
+    Publisher::StartServices(*world_, options.dataDir);
     Main::Scripts::RegisterScenes(*world_);
 }
 
 Session::~Session() {
     world_.reset();
+    Publisher::StopServices();
     engine::Prefs::Close();
 }
 

@@ -9,6 +9,7 @@
 
 #include "DataDir.h"
 #include "PrefsCommand.h"
+#include "PublisherOptions.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -27,6 +28,7 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     sim->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
+    AddPublisherOptions(*sim);
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
 }
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "AnalyticsCommand.h"
 #include "PlayCommand.h"
 #include "PrefsCommand.h"
 #include "ScreenshotCommand.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     cashcrop::AddScreenshotCommand(app, screenshot, exitCode);
     cashcrop::PrefsOptions prefs;
     cashcrop::AddPrefsCommand(app, prefs, exitCode);
+    cashcrop::AnalyticsOptions analytics;
+    cashcrop::AddAnalyticsCommand(app, analytics, exitCode);
 
     try {
         app.parse(argc, argv);

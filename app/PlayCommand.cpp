@@ -11,6 +11,7 @@
 #include "Window.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "game/services/publisher/AdOverlay.h"
 
 namespace cashcrop {
 
@@ -62,6 +63,7 @@ int RunPlay(const PlayOptions& options) {
         return 1;
     }
     engine::World& world = session.world();
+    PexlyGames::Advertisements::AdOverlay::Build(world);
     const auto start = std::chrono::steady_clock::now();
     const auto playedEnough = [&] {
         const std::chrono::duration<double> played = std::chrono::steady_clock::now() - start;

@@ -148,6 +148,16 @@ void PXAdvertisementManager::FinishInit() {
     OnPexlyAdsSdkInitializedEvent.Raise("");
 }
 
+void PXAdvertisementManager::CloseFullscreen() {
+    if (showing_ == Showing::RewardedVideo && secondsLeft_ > 0.0) {
+        showing_ = Showing::Nothing;
+        secondsLeft_ = 0.0;
+        rewardedAdResultCallback.Raise(PXRewardedAdResult::Skipped);
+    } else if (showing_ != Showing::Nothing) {
+        EndFullscreen();
+    }
+}
+
 void PXAdvertisementManager::EndFullscreen() {
     const Showing ended = showing_;
     showing_ = Showing::Nothing;

@@ -40,6 +40,9 @@ public:
     engine::Event<PXRewardedAdResult> rewardedAdResultCallback;
     engine::Event<> onInterstitialAdClosedEvent;
 
+    // The viewer closes the full-screen ad: a rewarded video before its end is skipped.
+    void CloseFullscreen();
+
     // Advances the network by `realSeconds`.
     void Update(double realSeconds);
     // Starts over, not initialised, with these settings (listeners stay); once a run.

@@ -12,6 +12,7 @@
 #include "ErrorWindow.h"
 #include "ExitCode.h"
 #include "ModelGallery.h"
+#include "PublisherOptions.h"
 #include "RunReport.h"
 #include "Session.h"
 #include "StartupError.h"
@@ -20,6 +21,7 @@
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "game/services/publisher/AdOverlay.h"
 
 namespace cashcrop {
 
@@ -28,9 +30,9 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options) {
         app.add_subcommand("play", "Play in a window (the default when a display is available)");
     play->add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     play->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
-    play->add_option(
-            "--seed", options.seed,
-            "Seed of the random source (default: new each run; 1 with --script, --replay, --autoplay)")
+    play->add_option("--seed", options.seed,
+                     "Seed of the random source (default: new each run; 1 with --script, --replay, "
+                     "--autoplay)")
         ->check(SeedNumber());
     play->add_option("--script", options.script,
                      "JSON file of timed inputs to play instead of the mouse and keys")
@@ -40,6 +42,7 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options) {
         ->check(RunSeconds());
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 switches)");
     AddInputOptions(*play, options.input, false);
+    AddPublisherOptions(*play);
     return *play;
 }
 
@@ -107,6 +110,7 @@ int Play(const PlayOptions& options, const PlayTime& time,
     engine::Log::Info("Playing from scene '{}' with seed {}", options.scene, sessionOptions.seed);
     session.Start();
     engine::World& world = session.world();
+    PexlyGames::Advertisements::AdOverlay::Build(world);
     const int64_t frames = RunWindowLoop(session, *platform,
                                          {.frames = std::llround(options.seconds * 60.0),
                                           .untilLevelComplete = options.input.playsItself()});

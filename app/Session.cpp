@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/AssetError.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/services/publisher/PublisherServices.h"
 #include "game/ui/SavingOffNotice.h"
 
 namespace cashcrop {
@@ -28,6 +29,7 @@ Session::Session(const SessionOptions& options) : options_(options), dataDirLock
     engine::Random::InitState(options.seed);
     world_ = std::make_unique<engine::World>();
     world_->System<engine::PrefsCommitSystem>();
+    Publisher::StartServices(*world_, options.dataDir);
     Main::Scripts::RegisterScenes(*world_);
     loadFailed_ = world_->scenes().sceneLoadFailed.Subscribe(
         [this](const std::string& scene, const std::string& error) {
@@ -42,6 +44,7 @@ Session::Session(const SessionOptions& options) : options_(options), dataDirLock
 
 Session::~Session() {
     world_.reset();
+    Publisher::StopServices();
     engine::Prefs::Close();
 }
 

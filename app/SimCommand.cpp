@@ -11,6 +11,7 @@
 #include "DataDir.h"
 #include "ExitCode.h"
 #include "PrefsCommand.h"
+#include "PublisherOptions.h"
 #include "RunReport.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
@@ -34,6 +35,7 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
     AddInputOptions(*sim, options.input, true);
+    AddPublisherOptions(*sim);
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
 }
 

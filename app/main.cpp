@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "AnalyticsCommand.h"
 #include "CommandLine.h"
 #include "ExitCode.h"
 #include "PlayCommand.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     cashcrop::AddScreenshotCommand(app, screenshot, exitCode);
     cashcrop::PrefsOptions prefs;
     cashcrop::AddPrefsCommand(app, prefs, exitCode);
+    cashcrop::AnalyticsOptions analytics;
+    cashcrop::AddAnalyticsCommand(app, analytics, exitCode);
 
     const cashcrop::CommandLine line(argc, argv, playCommand.get_name());
     try {

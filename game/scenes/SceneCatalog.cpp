@@ -10,6 +10,8 @@
 #include "game/scenes/MovementTestScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/level/LevelScene.h"
+#include "game/services/RemoteConfigKeys.h"
+#include "game/services/publisher/VorellUI.h"
 #include "game/ui/haptics/HapticManager.h"
 
 namespace Main::Scripts {
@@ -19,6 +21,7 @@ void BuildBoot(engine::World& world) {
     engine::SceneObject& services = world.CreateObject("GameManager");
     services.AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
     services.AddComponent<Tavo::Corrin::Haptic::HapticManager>();
+    services.AddComponent<VorellSDK::VorellUI>().remoteKeys = RemoteConfigKeys();
     // The start-up waits behind the splash screen.
     BuildSplashScreen(world);
     world.CreateObject("Boot").AddComponent<BootSequence>();

@@ -1,7 +1,17 @@
 #include "game/services/AnalyticsManager.h"
 
+#include "game/services/publisher/Vorell.h"
+
 namespace Tavo::Corrin::Analytics {
 namespace {
+
+VorellSDK::Params Score(std::optional<int32_t> score) {
+    VorellSDK::Params params;
+    if (score) {
+        params.Set("score", *score);
+    }
+    return params;
+}
 
 std::vector<AnalyticsManager::RecordedCall>& Calls() {
     static std::vector<AnalyticsManager::RecordedCall> calls;
@@ -11,14 +21,17 @@ std::vector<AnalyticsManager::RecordedCall>& Calls() {
 }  // namespace
 
 void AnalyticsManager::LogLevelStartEvent(int32_t level) {
+    VorellSDK::Vorell::LevelStarted(level);
     Calls().push_back({"LogLevelStartEvent", level, std::nullopt});
 }
 
 void AnalyticsManager::LogLevelCompleteEvent(int32_t level, std::optional<int32_t> score) {
+    VorellSDK::Vorell::LevelCompleted(level, Score(score));
     Calls().push_back({"LogLevelCompleteEvent", level, score});
 }
 
 void AnalyticsManager::LogLevelFailEvent(int32_t level, std::optional<int32_t> score) {
+    VorellSDK::Vorell::LevelFailed(level, Score(score));
     Calls().push_back({"LogLevelFailEvent", level, score});
 }
 

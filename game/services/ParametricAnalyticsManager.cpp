@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/framework/save/PlayerPrefKeys.h"
+#include "game/services/publisher/Vorell.h"
 
 namespace Main::Scripts {
 namespace {
@@ -15,6 +16,12 @@ std::vector<ParametricAnalyticsManager::RecordedEvent>& Events() {
 }
 
 void Send(std::string name, std::vector<Parameter> parameters = {}) {
+    VorellSDK::Params params;
+    for (const Parameter& parameter : parameters) {
+        std::visit([&params, &parameter](const auto& v) { params.Set(parameter.first, v); },
+                   parameter.second);
+    }
+    VorellSDK::Vorell::Event(name, PlayerPrefKeys::CurrentLevel(), params);
     Events().push_back({std::move(name), PlayerPrefKeys::CurrentLevel(), std::move(parameters)});
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class World;
+}
+
+namespace Publisher {
+
+// Starts the publisher's clients for one run: the analytics file in the data folder, its
+// timed flush at the end of every frame, and the simulated ad network's clock. Stop writes
+// what is buffered and closes the file.
+void StartServices(engine::World& world, const std::filesystem::path& dataDir);
+void StopServices();
+
+}  // namespace Publisher

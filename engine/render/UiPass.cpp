@@ -150,7 +150,10 @@ void UiPass::DrawText(const Graphic& graphic, const glm::mat4& toWorld, glm::vec
     }
     const Rect r = graphic.rect()->rect();
     const glm::vec2 block = atlas_.Layout(text.text, HorizontalOf(text.alignment), glyphs_);
-    const float s = text.fontSize;
+    float s = text.fontSize;
+    if (text.shrinkToFit && block.x * s > r.width() && block.x > 0.0f) {
+        s = r.width() / block.x;
+    }
     const glm::vec2 size = block * s;
     const TextAlign h = HorizontalOf(text.alignment);
     const float left = h == TextAlign::Left    ? r.min.x

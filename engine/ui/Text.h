@@ -28,6 +28,9 @@ public:
     // Canvas units.
     float fontSize = 36.0f;
     Alignment alignment = Alignment::MiddleCenter;
+    // A line too long for the rectangle's width is drawn smaller, so that it stays inside
+    // rather than running under its neighbours (a counter that grows digits).
+    bool shrinkToFit = false;
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ Readout AddReadout(engine::Transform& hud, const char* name, glm::vec2 anchor, f
                   .position = {130.0f, 0.0f},
                   .size = {kReadoutSize.x - 150.0f, kReadoutSize.y}},
                  startText, kReadoutFont, Colors::kWhite, engine::Text::Alignment::MiddleLeft);
+    // A ten-digit balance would run under the level bar.
+    readout.text->shrinkToFit = true;
     return readout;
 }
 

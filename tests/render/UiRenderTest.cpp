@@ -164,6 +164,29 @@ TEST_F(UiRenderTest, TextDrawsItsStringInsideItsRectangle) {
     EXPECT_EQ(Fraction(frame, Bright, {0, 0}, {frame.width, bandTop}), 0.0f);
 }
 
+TEST_F(UiRenderTest, ALongTextThatShrinksToFitStaysInsideItsRectangle) {
+    struct Case {
+        bool shrinkToFit;
+        bool spillsOver;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        auto& rect = Area("label", {0.3f, 0.6f}, {0.7f, 0.7f});
+        auto& text = rect.sceneObject().AddComponent<engine::Text>();
+        text.fontSize = 120.0f;
+        text.alignment = engine::Text::Alignment::MiddleLeft;
+        text.shrinkToFit = c.shrinkToFit;
+        text.text = "$2147483647";
+        const engine::PixelImage frame = Frame();
+        // Right of the rectangle, across its band.
+        const glm::ivec2 lo{static_cast<int>(0.71f * frame.width),
+                            static_cast<int>(0.3f * frame.height)};
+        const glm::ivec2 hi{frame.width, static_cast<int>(0.4f * frame.height)};
+        EXPECT_EQ(Fraction(frame, Bright, lo, hi) > 0.0f, c.spillsOver) << c.shrinkToFit;
+        world->Destroy(rect.sceneObject());
+        world->Step(1.0f / 60.0f);
+    }
+}
+
 TEST_F(UiRenderTest, AWorldSpaceCanvasDrawsInTheScene) {
     canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
     canvas->transform().SetPosition({0, 1.5f, 1.5f});

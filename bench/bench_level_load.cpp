@@ -5,6 +5,8 @@
 // and a map of forty fields laid out on a larger ground.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/OpenFields.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -76,12 +78,7 @@ public:
             Main::Scripts::BuildLevelScene(world_, many);
         });
         const LevelData level = scene == kManyFields ? many : Main::Scripts::LoadLevelData(scene);
-        for (size_t i = 0; i < level.grounds.size(); ++i) {
-            if (level.grounds[i].kind == LevelData::Ground::Kind::Field) {
-                Main::Scripts::PlayerPrefKeys::SetOpenedGroundIndex(
-                    level.offset + static_cast<int32_t>(i), 1);
-            }
-        }
+        bench::StoreEveryFieldOpen(level);
     }
     ~StoredOpenLevel() { engine::Prefs::Close(); }
     StoredOpenLevel(const StoredOpenLevel&) = delete;

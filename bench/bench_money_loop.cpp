@@ -4,6 +4,8 @@
 // frame (goal: 0 once warmed up) and the saved-state commits of a frame (goal: at most 1).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/OpenFields.h"
+
 #include <string>
 
 #include "bench/support/HeapAllocations.h"
@@ -52,10 +54,10 @@ public:
         engine::Random::InitState(7);
         world_.System<engine::PrefsCommitSystem>();
         Main::Scripts::RegisterScenes(world_);
-        OpenEveryFieldInStore();
+        bench::StoreEveryFieldOpen(Main::Scripts::LoadLevelData("GameScene1"));
         world_.scenes().LoadSceneNow("GameScene1");
         world_.Step(kFrame);
-        FillEveryField();
+        fieldNotes_ = bench::FillEveryField(world_);
         StandOnTheExpansionPoint();
     }
 
@@ -71,31 +73,6 @@ public:
 
 private:
     static Main::Scripts::Player& player() { return *Main::Scripts::Player::Instance(); }
-
-    // Stored as open, every field opens at load with no animation.
-    static void OpenEveryFieldInStore() {
-        const Main::Scripts::LevelData level = Main::Scripts::LoadLevelData("GameScene1");
-        for (size_t i = 0; i < level.grounds.size(); ++i) {
-            if (level.grounds[i].kind == Main::Scripts::LevelData::Ground::Kind::Field) {
-                Main::Scripts::PlayerPrefKeys::SetOpenedGroundIndex(
-                    level.offset + static_cast<int32_t>(i), 1);
-            }
-        }
-    }
-
-    void FillEveryField() {
-        for (const auto& ground : SaveManager::Instance()->grounds) {
-            auto* field = ground->_unlockableFieldController.get();
-            if (!field) {
-                continue;
-            }
-            Main::Scripts::SpawnMoney& spawner = *field->spawnPoint;
-            for (int32_t i = 0; i < spawner.moneyMaxCapacity; ++i) {
-                spawner.SpawnObj();
-            }
-            fieldNotes_ += spawner._createdObjects.size();
-        }
-    }
 
     void StandOnTheExpansionPoint() {
         Main::Scripts::GroundID& area = *SaveManager::Instance()->grounds.front();

@@ -5,6 +5,8 @@
 // for each doubling of the fields.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/OpenFields.h"
+
 #include <string>
 #include <vector>
 
@@ -68,10 +70,10 @@ public:
         world_.scenes().Register("GameScene1", [this, level](engine::Scene&) {
             Main::Scripts::BuildLevelScene(world_, level);
         });
-        OpenEveryFieldInStore(level);
+        bench::StoreEveryFieldOpen(level);
         world_.scenes().LoadSceneNow("GameScene1");
         world_.Step(kFrame);
-        FillEveryField();
+        fieldNotes_ = bench::FillEveryField(world_);
         Tavo::Corrin::UI::UIManager::Instance()->InGameUI->TapToStart();
     }
 
@@ -80,29 +82,6 @@ public:
     [[nodiscard]] engine::World& world() { return world_; }
 
 private:
-    static void OpenEveryFieldInStore(const LevelData& level) {
-        for (size_t i = 0; i < level.grounds.size(); ++i) {
-            if (level.grounds[i].kind == LevelData::Ground::Kind::Field) {
-                Main::Scripts::PlayerPrefKeys::SetOpenedGroundIndex(
-                    level.offset + static_cast<int32_t>(i), 1);
-            }
-        }
-    }
-
-    void FillEveryField() {
-        for (const auto& ground : Main::Scripts::SaveManager::Instance()->grounds) {
-            auto* field = ground->_unlockableFieldController.get();
-            if (!field) {
-                continue;
-            }
-            Main::Scripts::SpawnMoney& spawner = *field->spawnPoint;
-            for (int32_t i = 0; i < spawner.moneyMaxCapacity; ++i) {
-                spawner.SpawnObj();
-            }
-            fieldNotes_ += spawner._createdObjects.size();
-        }
-    }
-
     engine::World world_;
     size_t fieldNotes_ = 0;
 };

@@ -6,6 +6,8 @@
 // driver.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/OpenFields.h"
+
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -26,24 +28,6 @@ namespace {
 
 using Main::Scripts::LevelData;
 
-// Stores every field of the level as opened, so the scene builds them open.
-void OpenEveryField(const LevelData& level) {
-    for (size_t i = 0; i < level.grounds.size(); ++i) {
-        if (level.grounds[i].kind == LevelData::Ground::Kind::Field) {
-            Main::Scripts::PlayerPrefKeys::SetOpenedGroundIndex(
-                level.offset + static_cast<int32_t>(i), 1);
-        }
-    }
-}
-
-void FillEveryField(engine::World& world) {
-    world.ForEachObjectOfType<Main::Scripts::SpawnMoney>([](Main::Scripts::SpawnMoney& field) {
-        while (field.IsThereAnyEmptyPlace() >= 0) {
-            field.SpawnObj();
-        }
-    });
-}
-
 void BM_GameScene1Frame(benchmark::State& state) {
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
     engine::SdlPlatformOptions options;  // 450 x 975
@@ -59,7 +43,7 @@ void BM_GameScene1Frame(benchmark::State& state) {
     }
     engine::Prefs::OpenInMemory();
     engine::Random::InitState(1);
-    OpenEveryField(Main::Scripts::LoadLevelData("GameScene1"));
+    bench::StoreEveryFieldOpen(Main::Scripts::LoadLevelData("GameScene1"));
     auto world = std::make_unique<engine::World>();
     Main::Scripts::RegisterScenes(*world);
     world->scenes().LoadSceneNow("GameScene1");
@@ -69,7 +53,7 @@ void BM_GameScene1Frame(benchmark::State& state) {
         platform->EndFrame(*world);
     };
     frame();  // every component has started
-    FillEveryField(*world);
+    bench::FillEveryField(*world);
     // The fields' opening routines play out and the buffers grow to the busiest frame.
     for (int i = 0; i < 240; ++i) {
         frame();

@@ -135,10 +135,10 @@ void SdlPlatform::BeginFrame(World& world) {
 }
 
 void SdlPlatform::ConnectSound(World& world) {
-    // Hidden windows (tests, screenshots) stay silent, and so do worlds without sounds (the
-    // start-up error window); the device is tried once.
+    // Hidden or silent windows (tests, screenshots) make no sound, and neither do worlds
+    // without sounds (the start-up error window); the device is tried once.
     auto* audio = world.FindSystem<AudioSystem>();
-    if (options_.hidden || soundTried_ || !audio || audio->empty()) {
+    if (options_.hidden || !options_.sound || soundTried_ || !audio || audio->empty()) {
         return;
     }
     soundTried_ = true;

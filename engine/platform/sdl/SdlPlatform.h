@@ -28,6 +28,7 @@ struct SdlPlatformOptions {
     bool vsync = true;
     bool fullscreen = false;
     bool hidden = false;  // no window on screen (tests, screenshots)
+    bool sound = true;    // plays the world's sound; a hidden window never does
     // Above 0, every frame stands for this many seconds instead of the real time between
     // frames (screenshots and tests that must not depend on the machine's speed).
     float fixedFrameSeconds = 0.0f;

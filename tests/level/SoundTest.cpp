@@ -9,6 +9,7 @@
 #include "game/money/StackMoney.h"
 #include "game/services/RwManager.h"
 #include "game/ui/sound/GameSoundBank.h"
+#include "game/ui/sound/GameSounds.h"
 #include "game/unlock/UnlockTrigger.h"
 #include "game/unlock/Unlockable.h"
 #include "level/LevelRun.h"
@@ -88,6 +89,11 @@ TEST(LevelSoundTest, NotesCollectedInARowRiseInPitch) {
     ASSERT_TRUE(run.WalkTo(centre + glm::vec3(0.0f, 0.0f, -1.5f)));
     EXPECT_EQ(Plays(run, GameSound::Collect), run.stack().currentObjCount);
     EXPECT_GT(Plays(run, GameSound::Collect), 1);
+    const auto* sounds = run.world().FindObjectOfType<Main::Scripts::GameSounds>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_GT(sounds->collectPitch(), 1.0f);
+    EXPECT_LE(sounds->collectPitch(), 1.0f + Main::Scripts::GameSounds::kStreakSteps *
+                                                 Main::Scripts::GameSounds::kPitchPerStep);
 }
 
 }  // namespace

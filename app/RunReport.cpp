@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsHash.h"
@@ -15,6 +16,7 @@ std::string SavedStateHash() {
 
 void AddRunReport(engine::World& world, nlohmann::json& summary) {
     world.System<Main::Scripts::RunProgress>().Describe(summary);
+    summary["sounds"] = world.System<engine::AudioSystem>().plays();
     summary["prefsHash"] = SavedStateHash();
 }
 

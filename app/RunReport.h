@@ -14,7 +14,7 @@ namespace cashcrop {
 // the same stored keys and values print the same text.
 [[nodiscard]] std::string SavedStateHash();
 // Adds what the run's progress watcher saw (openings, level end, notes collected, money
-// paid) and "prefsHash" to a summary.
+// paid), "sounds" (plays per sound name) and "prefsHash" to a summary.
 void AddRunReport(engine::World& world, nlohmann::json& summary);
 
 }  // namespace cashcrop

@@ -81,6 +81,7 @@ engine::SdlPlatformOptions WindowOf(const ScreenshotOptions& options) {
     windowOptions.resizable = false;
     windowOptions.vsync = false;
     windowOptions.fixedFrameSeconds = kFrameSeconds;
+    windowOptions.sound = false;
     return windowOptions;
 }
 

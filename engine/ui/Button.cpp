@@ -30,6 +30,7 @@ void Button::OnPointerUp(const PointerEventData& /*data*/) {
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) {
+        OnAnyClick.Raise();
         onClick.Raise();
     }
 }

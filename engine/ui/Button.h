@@ -23,6 +23,9 @@ public:
 
     bool interactable = true;
     Event<> onClick;
+    // Raised for a click of any button, before its own onClick: feedback every button
+    // shares, such as a tap sound.
+    static inline Event<> OnAnyClick;
     Colors colors;
     Ref<Graphic> targetGraphic;
 

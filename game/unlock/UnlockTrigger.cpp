@@ -27,6 +27,8 @@
 #include "game/services/ParametricAnalyticsManager.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/haptics/HapticManager.h"
+#include "game/ui/sound/GameSoundBank.h"
+#include "game/ui/sound/GameSounds.h"
 #include "game/unlock/Unlockable.h"
 
 namespace Main::Scripts::GamePlay::InteractionTriggers {
@@ -287,6 +289,7 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
                 continue;
             }
             --budget;
+            GameSounds::Play(GameSound::Pay);
             _playerMoney->SpendMoney(moneyValue);
             unlockable->isUnlocked = unlockable->Spend(RequirementType::Money, moneyValue);
             SaveProgress();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/debug/DebugButtons.h"
@@ -14,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/DevOverlay.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlGamepad.h"
 #include "engine/platform/sdl/SdlInputSource.h"
 #include "engine/platform/sdl/WeakInputSource.h"
@@ -102,6 +104,7 @@ SdlPlatform::~SdlPlatform() {
         Haptics::SetBackend(nullptr);
     }
     // GL objects go while their context is still current.
+    sound_.reset();
     overlay_.reset();
     renderer_.reset();
     gamepad_.reset();
@@ -125,9 +128,21 @@ void SdlPlatform::BeginFrame(World& world) {
     MeasureFrame();
     world.System<RenderSystem>();
     ConnectInput(world);
+    ConnectSound(world);
     HandleEvents(world);
     input_->SetStick(gamepad_->leftStick());
     renderer_->SetFrameSize(drawableSize());
+}
+
+void SdlPlatform::ConnectSound(World& world) {
+    // Hidden or silent windows (tests, screenshots) make no sound, and neither do worlds
+    // without sounds (the start-up error window); the device is tried once.
+    auto* audio = world.FindSystem<AudioSystem>();
+    if (options_.hidden || !options_.sound || soundTried_ || !audio || audio->empty()) {
+        return;
+    }
+    soundTried_ = true;
+    sound_ = SdlAudioDevice::Open(audio->ConnectOutput());
 }
 
 void SdlPlatform::ConnectInput(World& world) {

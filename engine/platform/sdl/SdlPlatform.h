@@ -16,6 +16,7 @@ namespace engine {
 class DevOverlay;
 class InputSource;
 class Renderer;
+class SdlAudioDevice;
 class SdlGamepad;
 class SdlInputSource;
 
@@ -27,6 +28,7 @@ struct SdlPlatformOptions {
     bool vsync = true;
     bool fullscreen = false;
     bool hidden = false;  // no window on screen (tests, screenshots)
+    bool sound = true;    // plays the world's sound; a hidden window never does
     // Above 0, every frame stands for this many seconds instead of the real time between
     // frames (screenshots and tests that must not depend on the machine's speed).
     float fixedFrameSeconds = 0.0f;
@@ -45,7 +47,8 @@ struct SdlPlatformOptions {
 // focus changes reach the world; Esc pauses and resumes (World::SendPause); F11 switches
 // full screen; F1 shows the developer overlay. The mouse is the primary pointer, touch
 // screens send touches, WASD / arrows / a gamepad's left stick walk; a gamepad also
-// rumbles for haptics. The world's input system gets the window's input unless the program
+// rumbles for haptics. A shown window plays the world's sound (engine/audio) when SDL finds an
+// audio device. The world's input system gets the window's input unless the program
 // gave it another source (a script); its screen size is always the window's.
 // Works under Xvfb and with SDL_VIDEODRIVER=offscreen (no X at all).
 class SdlPlatform final : public Platform {
@@ -86,6 +89,8 @@ public:
 
 private:
     void ConnectInput(World& world);
+    // Opens the sound device for the world's audio system; without one plays are counted only.
+    void ConnectSound(World& world);
     void HandleEvents(World& world);
     void HandleKey(World& world, int scancode);
     // What the world asked of the window this frame: a script's F1, a developer's pause; and
@@ -99,6 +104,8 @@ private:
     std::string glRenderer_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlGamepad> gamepad_;
+    std::unique_ptr<SdlAudioDevice> sound_;
+    bool soundTried_ = false;
     std::shared_ptr<SdlInputSource> input_;
     const InputSource* installedSource_ = nullptr;  // what this platform gave the world
     std::unique_ptr<DevOverlay> overlay_;

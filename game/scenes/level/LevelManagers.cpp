@@ -14,6 +14,7 @@
 #include "game/ui/effects/FeedbackTextManager.h"
 #include "game/ui/effects/FeedbackTextPrefab.h"
 #include "game/ui/haptics/HapticManager.h"
+#include "game/ui/sound/GameSounds.h"
 
 namespace Main::Scripts {
 namespace {
@@ -47,6 +48,7 @@ void BuildLevelManagers(engine::World& world) {
     managers.AddComponent<HarvestSpeedManager>();
     managers.AddComponent<PetrolManager>();
     managers.AddComponent<FeedbackTextManager>().feedbackText = FeedbackTextTemplate();
+    managers.AddComponent<GameSounds>();
     world.CreateObject("TakeOffCutscene").AddComponent<Cutscene::StickmanTakeFlightController>();
     // Haptics outlive the scene: the first level scene of a run makes the one manager.
     if (!world.FindObjectOfType<Tavo::Corrin::Haptic::HapticManager>()) {

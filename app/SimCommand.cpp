@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "ExitCode.h"
 #include "PrefsCommand.h"
 #include "PublisherOptions.h"
+#include "RunProfile.h"
 #include "RunReport.h"
 #include "Session.h"
 #include "engine/core/Scene.h"
@@ -20,6 +22,22 @@
 #include "game/scenes/RunSummary.h"
 
 namespace cashcrop {
+namespace {
+
+void AddProfileOptions(CLI::App& sim, SimOptions& options) {
+    sim.add_flag("--profile", options.profile,
+                 "Add the frame cost by phase, heap allocations and commits per frame");
+    sim.add_option("--warm-up", options.warmUpSeconds,
+                   "Simulated seconds the profile leaves out of its figures")
+        ->check(RunSeconds())
+        ->capture_default_str();
+}
+
+[[nodiscard]] size_t WarmUpFrames(const SimOptions& options) {
+    return static_cast<size_t>(std::llround(options.warmUpSeconds * 60.0));
+}
+
+}  // namespace
 
 void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     CLI::App* sim = app.add_subcommand("sim", "Run the game headless and print a JSON summary");
@@ -34,6 +52,7 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
     sim->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
+    AddProfileOptions(*sim, options);
     AddInputOptions(*sim, options.input, true);
     AddPublisherOptions(*sim);
     sim->callback([&options, &exitCode] { exitCode = RunSim(options); });
@@ -53,13 +72,23 @@ int RunSim(const SimOptions& options) {
     session.Start();
     engine::HeadlessPlatform platform;
     const auto frames = static_cast<int64_t>(std::llround(options.seconds / (1.0 / 60.0)));
+    std::optional<RunProfile> profile;
+    if (options.profile) {
+        profile.emplace(session.world(), static_cast<size_t>(frames));
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t frame = 0;
     const auto levelDone = [&] { return options.input.playsItself() && progress.levelCompleted(); };
     for (; frame < frames && !session.failure() && !platform.quitRequested() &&
            !session.world().quitRequested() && !levelDone();
          ++frame) {
+        if (profile) {
+            profile->BeginFrame();
+        }
         session.RunFrame(platform);
+        if (profile) {
+            profile->EndFrame();
+        }
     }
     if (session.failure()) {
         return kExitCannotStart;
@@ -77,6 +106,9 @@ int RunSim(const SimOptions& options) {
     };
     Main::Scripts::DescribeRun(world, summary);
     AddRunReport(world, summary);
+    if (profile) {
+        profile->Describe(summary, WarmUpFrames(options));
+    }
     if (options.dumpPrefs) {
         summary["prefs"] = PrefsAsJson();
     }

@@ -18,6 +18,8 @@ struct SimOptions {
     std::string dataDir;
     std::string script;
     bool dumpPrefs = false;
+    bool profile = false;
+    double warmUpSeconds = 5.0;  // frames the profile leaves out of its figures
     InputOptions input;
 };
 

@@ -202,20 +202,35 @@ void World::Step(float realDeltaSeconds) {
     c.deltaTime = std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
 
+    using Phase = FrameProfiler::Phase;
+    if (profiler_) {
+        profiler_->BeginFrame();
+    }
     ForEachSystem(&WorldSystem::OnInput);
     scenes_->Update();
     RunStarts();
+    EndPhase(Phase::Other);
     RunPhysicsSteps();
+    EndPhase(Phase::PhysicsSteps);
     hooks_.ForEach(Hook::Update, [](Component& comp) { comp.OnUpdate(); });
     ForEachSystem(&WorldSystem::OnUpdate);
+    EndPhase(Phase::Updates);
     routines_.Update(c.frameCount, c.time, c.unscaledTime);
+    EndPhase(Phase::Routines);
     ForEachSystem(&WorldSystem::OnAnimate);
+    EndPhase(Phase::Tweens);
     hooks_.ForEach(Hook::LateUpdate, [](Component& comp) { comp.OnLateUpdate(); });
     ForEachSystem(&WorldSystem::OnLateUpdate);
+    EndPhase(Phase::LateUpdate);
     ForEachSystem(&WorldSystem::OnRender);
     FlushDestroys();
     hooks_.Compact();
+    EndPhase(Phase::Other);
     ForEachSystem(&WorldSystem::OnEndOfFrame);
+    EndPhase(Phase::Commit);
+    if (profiler_) {
+        profiler_->EndFrame();
+    }
 }
 
 void World::SendFocus(bool hasFocus) {

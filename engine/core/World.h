@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -104,6 +105,8 @@ public:
 
     // One frame of the loop; realDeltaSeconds is the real time since the previous frame.
     void Step(float realDeltaSeconds);
+    // Times the phases of every frame from now on; null stops. The profiler outlives its use.
+    void SetProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
     // Sends OnQuit to every running component and marks the world as quitting.
@@ -130,6 +133,11 @@ private:
     void RunPhysicsSteps();
     void ForEachSystem(void (WorldSystem::*hook)(World&));
     void CompactTypes();
+    void EndPhase(FrameProfiler::Phase phase) {
+        if (profiler_) {
+            profiler_->EndPhase(phase);
+        }
+    }
     void FlushDestroys();
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
@@ -161,6 +169,7 @@ private:
     size_t objectCount_ = 0;
     bool quitRequested_ = false;
     World* previous_ = nullptr;
+    FrameProfiler* profiler_ = nullptr;
 };
 
 // Shorthands for the current world.

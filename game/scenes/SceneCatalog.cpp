@@ -9,6 +9,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MovementTestScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/scenes/StressScene.h"
 #include "game/scenes/level/LevelScene.h"
 #include "game/services/RemoteConfigKeys.h"
 #include "game/services/publisher/VorellUI.h"
@@ -55,6 +56,7 @@ void RegisterScenes(engine::World& world) {
     RegisterLevelScenes(world);
     world.scenes().Register("MovementTest",
                             [&world](engine::Scene&) { BuildMovementTestScene(world); });
+    world.scenes().Register("StressScene", [&world](engine::Scene&) { BuildStressScene(world); });
 }
 
 }  // namespace Main::Scripts

@@ -1,0 +1,26 @@
+# Shared by the program's scripted checks: runs the program once on its own data folder below
+# WORK and sets <name>_result in the caller to "<frames> <prefsHash>" from its summary.
+#   cashcrop_run(<name> <arguments...>)
+if(NOT CASHCROP OR NOT WORK)
+  message(FATAL_ERROR "pass -DCASHCROP=<program> and -DWORK=<scratch folder>")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(cashcrop_run name)
+  execute_process(COMMAND "${CASHCROP}" ${ARGN} --data-dir "${WORK}/${name}"
+    OUTPUT_VARIABLE summary ERROR_VARIABLE log RESULT_VARIABLE exit)
+  if(NOT exit EQUAL 0)
+    message(FATAL_ERROR "${name}: exit ${exit}\n${log}")
+  endif()
+  string(REGEX MATCH "\"prefsHash\": \"([0-9a-f]+)\"" found "${summary}")
+  set(hash "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "\"frames\": ([0-9]+)" found "${summary}")
+  set(frames "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "\"notesCollected\": ([0-9]+)" found "${summary}")
+  if(hash STREQUAL "" OR CMAKE_MATCH_1 STREQUAL "" OR CMAKE_MATCH_1 EQUAL 0)
+    message(FATAL_ERROR "${name}: the summary has no hash or collected nothing\n${summary}")
+  endif()
+  message(STATUS "${name}: ${frames} frames, saved state ${hash}")
+  set(${name}_result "${frames} ${hash}" PARENT_SCOPE)
+endfunction()

@@ -1,7 +1,6 @@
 #include "PlayCommand.h"
 
 #include <chrono>
-#include <cmath>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +12,7 @@
 #include "ExitCode.h"
 #include "ModelGallery.h"
 #include "PublisherOptions.h"
+#include "RunFrames.h"
 #include "RunReport.h"
 #include "Session.h"
 #include "StartupError.h"
@@ -111,9 +111,9 @@ int Play(const PlayOptions& options, const PlayTime& time,
     session.Start();
     engine::World& world = session.world();
     PexlyGames::Advertisements::AdOverlay::Build(world);
-    const int64_t frames = RunWindowLoop(session, *platform,
-                                         {.frames = std::llround(options.seconds * 60.0),
-                                          .untilLevelComplete = options.input.playsItself()});
+    const int64_t frames = RunWindowLoop(
+        session, *platform,
+        {.frames = FramesOf(options.seconds), .untilLevelComplete = options.input.playsItself()});
     if (options.input.playsItself()) {
         PrintPlayReport(world, frames);
     }

@@ -1,7 +1,6 @@
 #include "ScreenshotCommand.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +13,7 @@
 #include "ErrorWindow.h"
 #include "ExitCode.h"
 #include "ModelGallery.h"
+#include "RunFrames.h"
 #include "Session.h"
 #include "StartupError.h"
 #include "Window.h"
@@ -50,8 +50,6 @@ void AddScreenshotCommand(CLI::App& app, ScreenshotOptions& options, int& exitCo
 }
 
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // A saved-state folder of its own for one run, removed when the run ends.
 class ScratchDataDir {
@@ -112,8 +110,7 @@ int Shoot(const ScreenshotOptions& options, const ScratchDataDir& scratch,
     }
     session.Start();
     // At least one frame, so there is a picture even for --seconds 0.
-    const auto frames =
-        std::max<int64_t>(1, std::llround(options.seconds / static_cast<double>(kFrameSeconds)));
+    const auto frames = std::max<int64_t>(1, FramesOf(options.seconds));
     for (int64_t frame = 0;
          frame < frames && !session.failure() && !session.world().quitRequested(); ++frame) {
         session.RunFrame(*platform);

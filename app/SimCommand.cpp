@@ -1,7 +1,6 @@
 #include "SimCommand.h"
 
 #include <chrono>
-#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "ExitCode.h"
 #include "PrefsCommand.h"
 #include "PublisherOptions.h"
+#include "RunFrames.h"
 #include "RunProfile.h"
 #include "RunReport.h"
 #include "Session.h"
@@ -34,7 +34,7 @@ void AddProfileOptions(CLI::App& sim, SimOptions& options) {
 }
 
 [[nodiscard]] size_t WarmUpFrames(const SimOptions& options) {
-    return static_cast<size_t>(std::llround(options.warmUpSeconds * 60.0));
+    return static_cast<size_t>(FramesOf(options.warmUpSeconds));
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ int RunSim(const SimOptions& options) {
     UseInputOptions(session, options.input);
     const auto& progress = session.world().System<Main::Scripts::RunProgress>();
     session.Start();
-    engine::HeadlessPlatform platform;
-    const auto frames = static_cast<int64_t>(std::llround(options.seconds / (1.0 / 60.0)));
+    engine::HeadlessPlatform platform(kFrameSeconds);
+    const auto frames = FramesOf(options.seconds);
     std::optional<RunProfile> profile;
     if (options.profile) {
         profile.emplace(session.world(), static_cast<size_t>(frames));

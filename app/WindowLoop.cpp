@@ -1,5 +1,6 @@
 #include "WindowLoop.h"
 
+#include "RunFrames.h"
 #include "Session.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -8,12 +9,6 @@
 #include "game/scenes/RunProgress.h"
 
 namespace cashcrop {
-namespace {
-
-// The frame time of `sim`, to the bit.
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-}  // namespace
 
 int64_t RunWindowLoop(Session& session, engine::SdlPlatform& platform,
                       const WindowLoopOptions& options) {

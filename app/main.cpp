@@ -20,6 +20,7 @@ cashcrop::SimOptions HeadlessRunOf(const cashcrop::PlayOptions& play) {
     sim.dataDir = play.dataDir;
     sim.script = play.script;
     sim.seed = play.seed.value_or(sim.seed);
+    sim.input = play.input;
     if (play.seconds > 0.0) {
         sim.seconds = play.seconds;
     }

@@ -11,7 +11,7 @@ void AudioSystem::Add(const std::string& name, std::shared_ptr<const SoundClip> 
     if (Has(name)) {
         return;
     }
-    sounds_.emplace(name, Sound{mixer_->Add(std::move(clip), maxVoices, bus), bus});
+    sounds_.emplace(name, Sound{mixer_->Add(std::move(clip), maxVoices, bus)});
     plays_.emplace(name, 0);
 }
 

@@ -50,8 +50,7 @@ public:
 
 private:
     struct Sound {
-        Mixer::ClipId clip = 0;
-        AudioBus bus = AudioBus::Effects;
+        Mixer::ClipId clip = 0;  // the mixer keeps its bus
     };
 
     [[nodiscard]] const Sound* Find(std::string_view name);

@@ -102,6 +102,20 @@ private:
     int64_t frame_ = 0;
 };
 
+// The pointer moved, went down or up, or a key changed in this frame.
+bool ChangedThisFrame(const InputState& state) {
+    if (!state.pointerEvents().empty()) {
+        return true;
+    }
+    for (int k = 0; k < kKeyCount; ++k) {
+        const auto key = static_cast<Key>(k);
+        if (state.keyReleasedThisFrame(key) || state.keyPressedThisFrame(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 RecordingInput::RecordingInput(std::unique_ptr<InputSource> played,
@@ -121,6 +135,9 @@ void RecordingInput::Poll(InputState& state, const Clock& clock) {
     if (played_) {
         played_->Poll(state, clock);
     }
+    if (!ChangedThisFrame(state)) {
+        return;  // most frames: nothing to write, and nothing built to find that out
+    }
     json line = json::object();
     json pointer = json::array();
     for (const PointerEvent& event : state.pointerEvents()) {
@@ -137,9 +154,6 @@ void RecordingInput::Poll(InputState& state, const Clock& clock) {
         if (state.keyPressedThisFrame(key)) {
             keys.push_back(json::array({"down", KeyName(key)}));
         }
-    }
-    if (pointer.empty() && keys.empty()) {
-        return;
     }
     line["frame"] = frame_;
     if (!pointer.empty()) {

@@ -206,8 +206,8 @@ void StackMoney::RemoveNotes(int32_t count) {
 }
 
 int32_t StackMoney::CreateInstant(int32_t count) {
-    const int64_t room = int64_t{FreePlaces()} * kUnitsPerInstantNote;
-    const auto amount = static_cast<int32_t>(std::min<int64_t>(room, count));
+    const int32_t amount =
+        std::min(Tavo::Corrin::MoneyRange::Times(FreePlaces(), kUnitsPerInstantNote), count);
     if (amount <= 0) {
         if (auto* uiManager = Tavo::Corrin::UI::UIManager::Instance();
             uiManager && uiManager->InGameUI && uiManager->InGameUI->bankUI) {

@@ -1,5 +1,7 @@
 #include "game/player/ObliquePathPreview.h"
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/debug/DebugButtons.h"
@@ -22,12 +24,11 @@ void ObliquePathPreview::OnUpdate() {
     if (!shown || !buttons || !buttons->overlayVisible) {
         return;
     }
-    const glm::vec3 pointer = Tavo::Corrin::UsefulFunctions::GetMouseWorldPosition3D();
-    // The zero vector is what the pointer shows when it is on no collider.
-    if (pointer == glm::vec3(0.0f)) {
+    const std::optional<glm::vec3> pointer = Tavo::Corrin::UsefulFunctions::PointUnderPointer();
+    if (!pointer) {
         return;
     }
-    Tavo::Corrin::UsefulFunctions::DrawObliquePath(*path, transform().position(), pointer,
+    Tavo::Corrin::UsefulFunctions::DrawObliquePath(*path, transform().position(), *pointer,
                                                    apexHeight, resolution);
     path->visible = true;
 }

@@ -446,6 +446,9 @@ void UnlockTrigger::SaveProgress() const {
 void UnlockTrigger::Restore(Requirements& requirement, int32_t paid) {
     requirement.Spent = paid;
     requirement.met = requirement.Remaining() <= 0;
+    if (requirement.met) {
+        requirement.Spent = requirement.requiredAmount;  // as a payment that meets it leaves it
+    }
 }
 
 Requirements* UnlockTrigger::SecondaryPetrol() const {

@@ -109,6 +109,16 @@ if [ ! -s "$work/error.png" ]; then
   failures=$((failures + 1))
 fi
 
+# Without a display the default command is the same run as sim, the input options included.
+same_run() {
+  "$cashcrop" "$@" --scene GameScene1 --seconds 20 --data-dir "$(mktemp -d -p "$work")" |
+    grep -E '"(prefsHash|notesCollected)"'
+}
+if [ "$(same_run --autoplay)" != "$(same_run sim --autoplay)" ]; then
+  echo "FAIL: cashcrop --autoplay without a display does not play as sim --autoplay"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" != 0 ]; then
   echo "$failures command line cases failed"
   exit 1

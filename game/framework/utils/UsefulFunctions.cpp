@@ -26,7 +26,7 @@ const engine::Camera* OrMain(const engine::Camera* cam) {
 }
 
 // Where the camera's ray through the pointer first meets a collider.
-std::optional<glm::vec3> PointUnderPointer(const engine::Camera* cam) {
+std::optional<glm::vec3> HitUnderPointer(const engine::Camera* cam) {
     if (!cam) {
         return std::nullopt;
     }
@@ -107,12 +107,16 @@ glm::vec3 UsefulFunctions::GetWorldPositionFromUI_Perspective(glm::vec3 screenPo
     return ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
 }
 
+std::optional<glm::vec3> UsefulFunctions::PointUnderPointer(const engine::Camera* cam) {
+    return HitUnderPointer(OrMain(cam));
+}
+
 glm::vec3 UsefulFunctions::GetMouseWorldPosition3D(const engine::Camera* cam) {
-    return PointUnderPointer(OrMain(cam)).value_or(glm::vec3(0.0f));
+    return PointUnderPointer(cam).value_or(glm::vec3(0.0f));
 }
 
 glm::vec3 UsefulFunctions::GetDirToMouseWorld(glm::vec3 fromPosition, const engine::Camera* cam) {
-    const std::optional<glm::vec3> pointer = PointUnderPointer(OrMain(cam));
+    const std::optional<glm::vec3> pointer = PointUnderPointer(cam);
     if (!pointer || *pointer == fromPosition) {
         return glm::vec3(0.0f);
     }

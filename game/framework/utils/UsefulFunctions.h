@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ public:
     [[nodiscard]] static glm::vec3 GetWorldPositionFromUI_Perspective(
         glm::vec3 screenPosition, const engine::Camera* worldCamera = nullptr);
 
-    // Where the camera ray through the pointer first meets a collider; the zero vector when it
-    // meets none (or there is no camera).
+    // Where the camera ray through the pointer (the main camera's unless one is given) first
+    // meets a collider; nothing when it meets none or there is no camera.
+    [[nodiscard]] static std::optional<glm::vec3> PointUnderPointer(
+        const engine::Camera* cam = nullptr);
+    // The same, the zero vector standing for nothing.
     [[nodiscard]] static glm::vec3 GetMouseWorldPosition3D(const engine::Camera* cam = nullptr);
     // The unit direction from fromPosition to the point under the pointer (as
     // GetMouseWorldPosition3D finds it); the zero vector when the pointer is on no collider or

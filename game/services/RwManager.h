@@ -19,12 +19,20 @@ public:
     // isRewardExist is false when no video was available.
     void ShowRewarded(const std::string& rewardType, bool& isRewardExist);
 
+    // Whether a rewarded video could be shown now.
+    [[nodiscard]] bool IsRewardedVideoAvailable() const { return false; }
+
     // A rewarded video is playing.
     [[nodiscard]] static bool IsRwWatching() { return isRwWatching; }
     static inline bool isRwWatching = false;
 
     // Raised once for every rewarded request, with its outcome and its reward type.
     engine::Event<RwCallback, std::string> OnRewardedAdResultCallback;
+
+    // Raised when the game pauses for a full-screen ad and when it resumes; a resume may
+    // come twice or without a pause.
+    engine::Event<> OnAdsShow;
+    engine::Event<> OnAdsEnd;
 };
 
 }  // namespace Main::Scripts

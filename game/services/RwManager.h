@@ -19,12 +19,21 @@ public:
     // isRewardExist is false when no video was available.
     void ShowRewarded(const std::string& rewardType, bool& isRewardExist);
 
+    // Shows a full-screen interstitial when one is allowed and ready.
+    void ShowInterstitial() {}
+
+    // The ad service reported that it is ready.
+    [[nodiscard]] bool IsInitialized() const { return isInitialized; }
+
     // Whether a rewarded video could be shown now.
     [[nodiscard]] bool IsRewardedVideoAvailable() const { return false; }
 
     // A rewarded video is playing.
     [[nodiscard]] static bool IsRwWatching() { return isRwWatching; }
     static inline bool isRwWatching = false;
+
+    // Whether the time scale drops while a full-screen ad is shown.
+    static inline bool PauseGameOnAds = true;
 
     // Raised once for every rewarded request, with its outcome and its reward type.
     engine::Event<RwCallback, std::string> OnRewardedAdResultCallback;
@@ -33,6 +42,9 @@ public:
     // come twice or without a pause.
     engine::Event<> OnAdsShow;
     engine::Event<> OnAdsEnd;
+
+private:
+    bool isInitialized = false;
 };
 
 }  // namespace Main::Scripts

@@ -5,6 +5,7 @@
 #include "game/framework/scene/GameManager.h"
 #include "game/framework/scene/GameSettings.h"
 #include "game/framework/scene/SettingsAsset.h"
+#include "game/scenes/AdManagerPrefab.h"
 #include "game/scenes/BootSequence.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MovementTestScene.h"
@@ -23,6 +24,7 @@ void BuildBoot(engine::World& world) {
     services.AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
     services.AddComponent<Tavo::Corrin::Haptic::HapticManager>();
     services.AddComponent<VorellSDK::VorellUI>().remoteKeys = RemoteConfigKeys();
+    AddRwManager(services);
     // The start-up waits behind the splash screen.
     BuildSplashScreen(world);
     world.CreateObject("Boot").AddComponent<BootSequence>();

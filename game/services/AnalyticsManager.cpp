@@ -1,5 +1,6 @@
 #include "game/services/AnalyticsManager.h"
 
+#include "game/framework/save/PlayerPrefKeys.h"
 #include "game/services/publisher/Vorell.h"
 
 namespace Tavo::Corrin::Analytics {
@@ -37,6 +38,14 @@ void AnalyticsManager::LogLevelFailEvent(int32_t level, std::optional<int32_t> s
 
 void AnalyticsManager::LogUnlockedEvent() {
     Calls().push_back({"LogUnlockedEvent", std::nullopt, std::nullopt});
+}
+
+void AnalyticsManager::LogRwWatchedEvent(const std::string& rwName) {
+    VorellSDK::Vorell::Event("rw_watched_" + rwName, Main::Scripts::PlayerPrefKeys::CurrentLevel());
+}
+
+void AnalyticsManager::LogRwFailedEvent(const std::string& rwName) {
+    VorellSDK::Vorell::Event("rw_failed_" + rwName, Main::Scripts::PlayerPrefKeys::CurrentLevel());
 }
 
 const std::vector<AnalyticsManager::RecordedCall>& AnalyticsManager::RecordedCalls() {

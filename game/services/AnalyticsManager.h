@@ -16,6 +16,9 @@ public:
     static void LogLevelCompleteEvent(int32_t level, std::optional<int32_t> score = std::nullopt);
     static void LogLevelFailEvent(int32_t level, std::optional<int32_t> score = std::nullopt);
     static void LogUnlockedEvent();
+    // A rewarded video of this reward type was watched to its end, or failed or was skipped.
+    static void LogRwWatchedEvent(const std::string& rwName);
+    static void LogRwFailedEvent(const std::string& rwName);
 
     // One recorded call: the operation's name and its arguments.
     struct RecordedCall {

@@ -10,6 +10,7 @@
 #include "game/bank/BankUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
+#include "game/ui/BannerRoom.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
@@ -133,6 +134,7 @@ HudParts BuildHud(engine::Transform* parent) {
     parts.uiManager = manager;
 
     engine::UiRect& screen = AddStretched(root.transform(), "InGameUI");
+    screen.sceneObject().AddComponent<BannerRoom>();
     engine::Transform& hud = screen.transform();
     parts.joystick = AddJoystick(hud);
 

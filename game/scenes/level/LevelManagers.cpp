@@ -8,6 +8,7 @@
 #include "game/money/HarvestSpeedManager.h"
 #include "game/money/MoneyValueAdjuster.h"
 #include "game/petrol/PetrolManager.h"
+#include "game/scenes/AdManagerPrefab.h"
 #include "game/scenes/level/prefabs/ConfettiPrefab.h"
 #include "game/scenes/level/prefabs/NotePrefab.h"
 #include "game/ui/HudIconPrefabs.h"
@@ -54,6 +55,7 @@ void BuildLevelManagers(engine::World& world) {
     if (!world.FindObjectOfType<Tavo::Corrin::Haptic::HapticManager>()) {
         world.CreateObject("HapticManager").AddComponent<Tavo::Corrin::Haptic::HapticManager>();
     }
+    EnsureAdServices(world);
 }
 
 }  // namespace Main::Scripts

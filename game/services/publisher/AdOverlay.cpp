@@ -21,6 +21,19 @@ namespace Layout = Main::Scripts::UiLayout;
 // Over every screen of the game, the banner backdrop included.
 constexpr int kSortingOrder = 5000;
 constexpr glm::vec4 kAdScreen{0.05f, 0.06f, 0.1f, 0.94f};
+constexpr glm::vec4 kBannerAd{0.16f, 0.36f, 0.62f, 1.0f};
+// Inside the 250-unit backdrop strip, as a phone's banner sits inside its safe area.
+constexpr glm::vec2 kBannerSize{1000.0f, 200.0f};
+
+engine::SceneObject& AddBanner(engine::Transform& root, const std::string& networkName) {
+    engine::Image& banner = Layout::AddImage(
+        root, "Banner",
+        {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 25}, .size = kBannerSize},
+        kBannerAd);
+    Layout::AddText(banner.transform(), "Text", {.size = kBannerSize}, "Ad  " + networkName, 64.0f);
+    banner.sceneObject().SetActive(false);
+    return banner.sceneObject();
+}
 
 }  // namespace
 
@@ -42,6 +55,8 @@ AdOverlay& AdOverlay::Build(engine::World& world) {
         Layout::Colors::kBadge, "X", 80.0f);
     overlay.screen = &screen;
     screen.SetActive(false);
+    overlay.banner =
+        &AddBanner(root.transform(), PXAdvertisementManager::Instance().settings().networkName);
     world.KeepAcrossScenes(root);
     return overlay;
 }
@@ -53,6 +68,9 @@ void AdOverlay::OnStart() {
 
 void AdOverlay::OnUpdate() {
     const PXAdvertisementManager& ads = PXAdvertisementManager::Instance();
+    if (banner->activeSelf() != ads.isBannerShowing()) {
+        banner->SetActive(ads.isBannerShowing());
+    }
     const bool showing = ads.showing() != PXAdvertisementManager::Showing::Nothing;
     if (screen->activeSelf() != showing) {
         screen->SetActive(showing);

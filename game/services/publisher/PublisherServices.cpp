@@ -33,6 +33,10 @@ public:
 void StartServices(engine::World& world, const std::filesystem::path& dataDir) {
     AnalyticsSink::SetShared(AnalyticsSink::Open(dataDir));
     world.System<AnalyticsFlushSystem>();
+    StartAdNetwork(world);
+}
+
+void StartAdNetwork(engine::World& world) {
     using PexlyGames::Advertisements::AdNetworkSettings;
     PexlyGames::Advertisements::PXAdvertisementManager::Instance().Reset(AdNetworkSettings::Load());
     world.System<AdNetworkSystem>();

@@ -73,4 +73,20 @@ TEST_F(AdOverlayTest, ClosingAnInterstitialClosesIt) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(AdOverlayTest, TheBannerStripFollowsTheNetworksBannerAndStaysUnderAFullscreenAd) {
+    EXPECT_FALSE(overlay.banner->activeSelf()) << "nothing is drawn before a banner loads";
+    ads.loadBanner();
+    Seconds(0.1);
+    ads.showBanner();
+    Seconds(0.1);
+    EXPECT_TRUE(overlay.banner->activeSelf());
+    ads.showRewardedVideo();
+    Seconds(0.5);
+    EXPECT_TRUE(overlay.screen->activeSelf());
+    EXPECT_TRUE(overlay.banner->activeSelf());
+    ads.hideBanner();
+    Seconds(0.1);
+    EXPECT_FALSE(overlay.banner->activeSelf());
+}
+
 }  // namespace

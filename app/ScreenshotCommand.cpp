@@ -19,6 +19,7 @@
 #include "Window.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Screenshot.h"
+#include "game/services/publisher/AdOverlay.h"
 
 namespace cashcrop {
 
@@ -109,6 +110,8 @@ int Shoot(const ScreenshotOptions& options, const ScratchDataDir& scratch,
         return kNoWindowExitCode;
     }
     session.Start();
+    // The shot shows what the window shows, ads included.
+    PexlyGames::Advertisements::AdOverlay::Build(session.world());
     // At least one frame, so there is a picture even for --seconds 0.
     const auto frames = std::max<int64_t>(1, FramesOf(options.seconds));
     for (int64_t frame = 0;

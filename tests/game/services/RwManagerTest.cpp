@@ -337,6 +337,24 @@ TEST(RwManagerTest, TheManagerStartsTheNetworkOnlyOnceTheAnalyticsClientIsReady)
     }
 }
 
+TEST(RwManagerTest, LoadFailuresAreLoggedByFormatWithoutTheirAdUnitIds) {
+    AdScene fixture;
+    engine::LogCapture log;
+    fixture.Start("none");
+    for (const char* line :
+         {"Interstitial Ad Load Failed", "Rewarded Ad Load Failed", "Banner Ad Load Failed"}) {
+        EXPECT_EQ(log.Count(line), 1) << line;
+    }
+    EXPECT_EQ(log.Count("Error Info No fill"), 3);
+    EXPECT_FALSE(fixture.ads->isBannerLoaded);
+    const auto settings = PexlyGames::Advertisements::AdSettings::Load();
+    ASSERT_TRUE(settings.has_value());
+    for (const std::string& unit :
+         {settings->bannerId[0], settings->interId[0], settings->rewardedId[0]}) {
+        EXPECT_EQ(log.Count(unit), 0);
+    }
+}
+
 TEST(RwManagerTest, TheBannerShowsOnItsBackdropAndTheHudMakesRoomInBothOrientations) {
     // Portrait and landscape screens, in pixels.
     for (const glm::ivec2 screen : {glm::ivec2(1125, 2436), glm::ivec2(2436, 1125)}) {

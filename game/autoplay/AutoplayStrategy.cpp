@@ -102,6 +102,7 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
         return AtBankPanel(view, now);
     }
     withdrawTappedAt_ = -1.0;
+    videoAskedThisVisit_ = false;
     if (now < awayUntil_) {
         return Walk(view, awayTarget_, now);
     }
@@ -134,6 +135,16 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
 }
 
 Gesture AutoplayStrategy::AtBankPanel(const LevelView& view, double now) {
+    // The finger comes off the joystick before a button is aimed at: the screen may lay
+    // itself out anew between touches (the banner's room).
+    if (view.watchingVideo || view.fingerDown) {
+        return Gesture::Lift();
+    }
+    // A video takes the whole balance, once a visit; withdrawing takes what fits after it.
+    if (!videoAskedThisVisit_ && view.bank > 0 && view.videoAvailable && view.takeEverythingAt) {
+        videoAskedThisVisit_ = true;
+        return Gesture::Tap(*view.takeEverythingAt);
+    }
     if (withdrawTappedAt_ < 0.0 && view.withdrawAt) {
         withdrawTappedAt_ = now;
         return Gesture::Tap(*view.withdrawAt);

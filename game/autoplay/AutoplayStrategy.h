@@ -13,9 +13,10 @@ namespace Main::Scripts::Autoplay {
 
 // A plain way to play a level, decided afresh every frame from what the level shows:
 // tap to start; pick up every petrol can; take the bank's money when it has some and the
-// stack has room; collect notes until the stack is full or carries the price of the
-// cheapest closed field, then stand on that field's unlock point until it stops taking
-// notes; once every field is open, pay the expansion the same way. A stand that pays
+// stack has room (all of it for a video when one is available); collect notes until the
+// stack is full or carries the price of the cheapest closed field, then stand on that
+// field's unlock point until it stops taking notes; once every field is open, pay the
+// expansion the same way. A stand that pays
 // nothing for a while is left and tried again; a walk that makes no headway sidesteps.
 class AutoplayStrategy {
 public:
@@ -41,6 +42,8 @@ private:
     double awayUntil_ = -1.0;
     // The bank panel's withdraw button was tapped at this time (negative: not this visit).
     double withdrawTappedAt_ = -1.0;
+    // The take-everything button was tapped for a video this visit.
+    bool videoAskedThisVisit_ = false;
     // The field being harvested, by its place among the open fields.
     size_t harvesting_ = 0;
     // Headway of the walk.

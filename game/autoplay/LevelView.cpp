@@ -22,7 +22,9 @@
 #include "game/petrol/PetrolTrigger.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTriggerController.h"
+#include "game/services/RwManager.h"
 #include "game/ui/InGameUI.h"
+#include "game/ui/buttons/BetterButton.h"
 #include "game/unlock/GroundPayment.h"
 #include "game/unlock/UnlockTrigger.h"
 #include "game/unlock/Unlockable.h"
@@ -37,6 +39,20 @@ bool Shown(const engine::Ref<engine::SceneObject>& object) {
     return object && object->activeInHierarchy();
 }
 
+// Where a shown widget is on the screen; none when it is hidden or on no screen canvas.
+std::optional<glm::vec2> OnScreen(const engine::Component* widget) {
+    if (!widget || !widget->sceneObject().activeInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* canvas = widget->sceneObject().GetComponentInParent<engine::Canvas>();
+    glm::vec2 screen{0.0f};
+    if (!canvas ||
+        !canvas->rootCanvas().WorldToScreenPoint(widget->transform().position(), screen)) {
+        return std::nullopt;
+    }
+    return screen;
+}
+
 int32_t Left(UnlockSystem::Unlockable& payment, RequirementType type) {
     const auto* requirement = payment.GetRequirementOf(type);
     return requirement ? std::max(0, requirement->Remaining()) : 0;
@@ -47,14 +63,9 @@ void LookAtHud(const InGameUI& hud, LevelView& view) {
     view.ended = Shown(hud.successPanel);
     const BankUI* panel = hud.bankUI.get();
     view.bankPanelOpen = panel && panel->sceneObject().activeInHierarchy();
-    if (view.bankPanelOpen && panel->withdrawButton &&
-        panel->withdrawButton->sceneObject().activeInHierarchy()) {
-        const engine::Transform& button = panel->withdrawButton->transform();
-        const auto* canvas = button.sceneObject().GetComponentInParent<engine::Canvas>();
-        glm::vec2 screen{0.0f};
-        if (canvas && canvas->rootCanvas().WorldToScreenPoint(button.position(), screen)) {
-            view.withdrawAt = screen;
-        }
+    if (view.bankPanelOpen) {
+        view.withdrawAt = OnScreen(panel->withdrawButton.get());
+        view.takeEverythingAt = OnScreen(panel->interestButton.get());
     }
     if (const engine::FloatingJoystick* joystick = hud.floatingJoystick.get()) {
         const auto* canvas = joystick->sceneObject().GetComponentInParent<engine::Canvas>();
@@ -148,6 +159,7 @@ bool LevelView::noNotesLying() const {
 LevelView LookAtLevel(engine::World& world) {
     LevelView view;
     const engine::InputState& input = world.System<engine::InputSystem>().state();
+    view.fingerDown = input.pointerHeld();
     view.screenCentre = glm::vec2(static_cast<float>(input.screenWidth()),
                                   static_cast<float>(input.screenHeight())) *
                         0.5f;
@@ -164,6 +176,9 @@ LevelView LookAtLevel(engine::World& world) {
     const PetrolManager* petrol = PetrolManager::Instance();
     view.petrol = petrol ? petrol->totalPetrol : 0;
     view.bank = Bank::moneyCount;
+    const RwManager* ads = RwManager::Instance();
+    view.videoAvailable = ads && ads->IsRewardedVideoAvailable();
+    view.watchingVideo = RwManager::IsRwWatching();
     LookAtWorld(world, view);
     return view;
 }

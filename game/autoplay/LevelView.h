@@ -32,10 +32,16 @@ struct LevelView {
     bool started = false;
     // The success panel is up: the level is over.
     bool ended = false;
-    // The bank panel is shown; withdrawAt is where its withdraw button is on the screen,
-    // when it shows one.
+    // The bank panel is shown; withdrawAt and takeEverythingAt are where its withdraw and
+    // take-everything (for a video) buttons are on the screen, when it shows them.
     bool bankPanelOpen = false;
     std::optional<glm::vec2> withdrawAt;
+    std::optional<glm::vec2> takeEverythingAt;
+    // A finger is on the screen.
+    bool fingerDown = false;
+    // A rewarded video could be shown now, or one is playing.
+    bool videoAvailable = false;
+    bool watchingVideo = false;
     // The character's contacts wait for the next touch of the screen (after a screen closed).
     bool contactsWaitForTouch = false;
 

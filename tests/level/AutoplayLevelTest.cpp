@@ -11,6 +11,9 @@
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/money/StackMoney.h"
 #include "game/scenes/RunProgress.h"
+#include "game/services/publisher/AdNetworkSettings.h"
+#include "game/services/publisher/PublisherServices.h"
+#include "game/services/publisher/VorellUI.h"
 #include "level/LevelRun.h"
 
 namespace {
@@ -69,6 +72,33 @@ TEST_F(AutoplayLevelTest, TakesTheBankMoneyWithTheWithdrawButton) {
     EXPECT_EQ(PlayerPrefKeys::GetBankCredit(), 0);
     EXPECT_EQ(test::LevelRun::wallet(), 50) << "all of it on the stack, nothing paid yet";
     EXPECT_EQ(run.stack().currentObjCount, 25);
+}
+
+// With the ad network running, the autoplayer asks for a video to take the whole balance,
+// more than the stack holds; when the video does not finish, or none is available, it
+// withdraws what fits instead.
+TEST(AutoplayAdsTest, TakesTheWholeBankBalanceForAVideoAndWithdrawsWithoutOne) {
+    struct Case {
+        const char* policy;
+        bool whole;
+    };
+    for (const Case& c : {Case{"finish", true}, Case{"skip", false}, Case{"none", false}}) {
+        SCOPED_TRACE(c.policy);
+        PexlyGames::Advertisements::AdNetworkSettings::policy = c.policy;
+        test::LevelRun run;
+        PlayerPrefKeys::SetBankCredit(500);
+        Publisher::StartAdNetwork(run.world());
+        run.world().System<engine::InputSystem>().SetSource(
+            std::make_unique<Main::Scripts::Autoplay::AutoplayInput>(run.world()));
+        run.Load();
+        ASSERT_TRUE(run.RunUntil([] { return Main::Scripts::Bank::moneyCount < 500; }, 60.0));
+        run.Seconds(1.0);
+        const int32_t room = run.stack().stackSize * 2;
+        EXPECT_EQ(test::LevelRun::wallet(), c.whole ? 500 : room);
+        EXPECT_EQ(Main::Scripts::Bank::moneyCount, c.whole ? 0 : 500 - room);
+        PexlyGames::Advertisements::AdNetworkSettings::policy.clear();
+        VorellSDK::VorellUI::isSDKReady = false;
+    }
 }
 
 TEST_F(AutoplayLevelTest, StopsWhenTheLevelIsCompleteAndTouchesNothingAfter) {

@@ -392,6 +392,25 @@ TEST(RwManagerTest, TheBannerShowsOnItsBackdropAndTheHudMakesRoomInBothOrientati
     }
 }
 
+TEST(RwManagerTest, TheHudMakesRoomForABannerOnlyOnceTheFingerIsOffTheJoystick) {
+    AdScene fixture;
+    fixture.Start("finish", false);
+    const auto* area =
+        fixture.scene.inGameUI().floatingJoystick->sceneObject().GetComponent<engine::UiRect>();
+    fixture.scene.script->PointerDown({562.5f, 1218.0f});
+    fixture.scene.Frames(1);
+    const engine::Rect ring = fixture.scene.inGameUI().floatingJoystick->background->ScreenRect();
+    VorellSDK::VorellUI::isSDKReady = true;
+    fixture.scene.Seconds(1.5f);
+    ASSERT_TRUE(fixture.ads->IsBannerShown());
+    EXPECT_NEAR(area->ScreenRect().min.y, 0.0f, 0.5f);
+    EXPECT_EQ(fixture.scene.inGameUI().floatingJoystick->background->ScreenRect(), ring)
+        << "the ring stays under the finger";
+    fixture.scene.script->PointerUp();
+    fixture.scene.Frames(2);
+    EXPECT_NEAR(area->ScreenRect().min.y, Main::Scripts::BannerCanvas::kHeight, 0.5f);
+}
+
 TEST(RwManagerTest, WithInterstitialsAndBannerSwitchedOffNoBannerIsAskedForButVideosPlay) {
     AdScene fixture;
     RwManager::SetIsInterBannerActive(false);

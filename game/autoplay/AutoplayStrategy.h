@@ -16,8 +16,8 @@ namespace Main::Scripts::Autoplay {
 // stack has room (all of it for a video when one is available); collect notes until the
 // stack is full or carries the price of the cheapest closed field, then stand on that
 // field's unlock point until it stops taking notes; once every field is open, pay the
-// expansion the same way. A stand that pays
-// nothing for a while is left and tried again; a walk that makes no headway sidesteps.
+// expansion the same way. A stand that pays nothing for a while is left and tried again; a
+// walk that makes no headway sidesteps.
 class AutoplayStrategy {
 public:
     [[nodiscard]] Gesture Decide(const LevelView& view, double now);

@@ -10,7 +10,7 @@ namespace Main::Scripts {
 class RwManager;
 
 // Adds the ad manager to a services object, with the SDK key and ad unit ids of the build's
-// "AdSettings" (left empty, and no ad fills, when that asset is unusable).
+// "AdSettings" (left empty when that asset is unusable; loading it logs why).
 RwManager& AddRwManager(engine::SceneObject& services);
 
 // A level started without the boot scene (a test, `--scene`) makes the publisher's client

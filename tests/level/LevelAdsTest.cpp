@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
@@ -99,6 +100,24 @@ TEST(LevelAdsTest, TheBanksTakeEverythingPaysOnlyForAVideoWatchedToItsEnd) {
         EXPECT_EQ(Main::Scripts::Bank::moneyCount, c.paid ? 0 : 50);
         EXPECT_EQ(run.stack().currentObjCount, c.paid ? 25 : 0);
     }
+}
+
+// From the boot scene the ad manager starts behind the splash screen and goes on into the
+// level: one manager, started once, its banner already up when the level begins.
+TEST(LevelAdsTest, TheBootScenesAdManagerStartsOnceAndServesTheLevel) {
+    test::LevelRun run;
+    Publisher::StartAdNetwork(run.world());
+    run.Load("Boot");
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return run.world().scenes().activeScene().name() == "GameScene1"; }, 10.0));
+    run.Frames(2);
+    EXPECT_EQ(run.world().FindObjectsOfType<RwManager>().size(), 1u);
+    ASSERT_NE(RwManager::Instance(), nullptr);
+    EXPECT_TRUE(RwManager::Instance()->IsInitialized());
+    EXPECT_TRUE(RwManager::Instance()->IsBannerShown());
+    const auto* area = Hud().floatingJoystick->sceneObject().GetComponent<engine::UiRect>();
+    EXPECT_NEAR(area->ScreenRect().min.y, Main::Scripts::BannerCanvas::kHeight, 0.5f);
+    VorellSDK::VorellUI::isSDKReady = false;
 }
 
 // With the banner up the joystick's area starts above the strip, and steering still walks.

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
@@ -42,19 +43,30 @@ int32_t Left(UnlockSystem::Unlockable& payment, RequirementType type) {
     return requirement ? std::max(0, requirement->Remaining()) : 0;
 }
 
+// Where a shown button is on the screen.
+std::optional<glm::vec2> ScreenPointOf(const engine::Ref<engine::Button>& button) {
+    if (!button || !button->sceneObject().activeInHierarchy()) {
+        return std::nullopt;
+    }
+    const engine::Transform& at = button->transform();
+    const auto* canvas = at.sceneObject().GetComponentInParent<engine::Canvas>();
+    glm::vec2 screen{0.0f};
+    if (canvas && canvas->rootCanvas().WorldToScreenPoint(at.position(), screen)) {
+        return screen;
+    }
+    return std::nullopt;
+}
+
 void LookAtHud(const InGameUI& hud, LevelView& view) {
     view.started = hud.isStarted;
     view.ended = Shown(hud.successPanel);
+    if (view.ended) {
+        view.continueAt = ScreenPointOf(hud.tapToContinueBtn);
+    }
     const BankUI* panel = hud.bankUI.get();
     view.bankPanelOpen = panel && panel->sceneObject().activeInHierarchy();
-    if (view.bankPanelOpen && panel->withdrawButton &&
-        panel->withdrawButton->sceneObject().activeInHierarchy()) {
-        const engine::Transform& button = panel->withdrawButton->transform();
-        const auto* canvas = button.sceneObject().GetComponentInParent<engine::Canvas>();
-        glm::vec2 screen{0.0f};
-        if (canvas && canvas->rootCanvas().WorldToScreenPoint(button.position(), screen)) {
-            view.withdrawAt = screen;
-        }
+    if (view.bankPanelOpen) {
+        view.withdrawAt = ScreenPointOf(panel->withdrawButton);
     }
     if (const engine::FloatingJoystick* joystick = hud.floatingJoystick.get()) {
         const auto* canvas = joystick->sceneObject().GetComponentInParent<engine::Canvas>();
@@ -165,6 +177,8 @@ LevelView LookAtLevel(engine::World& world) {
     view.petrol = petrol ? petrol->totalPetrol : 0;
     view.bank = Bank::moneyCount;
     LookAtWorld(world, view);
+    const auto& navigation = world.System<engine::NavigationSystem>();
+    view.navigation = navigation.hasNavMesh() ? &navigation : nullptr;
     return view;
 }
 

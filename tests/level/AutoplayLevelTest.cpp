@@ -9,8 +9,10 @@
 #include "game/autoplay/AutoplayInput.h"
 #include "game/bank/Bank.h"
 #include "game/framework/save/PlayerPrefKeys.h"
+#include "game/levels/UIManager.h"
 #include "game/money/StackMoney.h"
 #include "game/scenes/RunProgress.h"
+#include "game/ui/InGameUI.h"
 #include "level/LevelRun.h"
 
 namespace {
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(AutoplayLevelTest, OpensEveryFieldCheapestFirstThenTheExpansionAndCompletesTheLevel) {
     Start();
-    ASSERT_TRUE(run.RunUntil([&] { return progress->levelCompleted(); }, 900.0))
+    ASSERT_TRUE(run.RunUntil([&] { return progress->levelsCompleted() > 0; }, 900.0))
         << Report().dump(2);
 
     const nlohmann::json report = Report();
@@ -71,12 +73,13 @@ TEST_F(AutoplayLevelTest, TakesTheBankMoneyWithTheWithdrawButton) {
     EXPECT_EQ(run.stack().currentObjCount, 25);
 }
 
-TEST_F(AutoplayLevelTest, StopsWhenTheLevelIsCompleteAndTouchesNothingAfter) {
+TEST_F(AutoplayLevelTest, GoesOnToTheNextLevelWithTheSuccessPanelsContinueButton) {
     Start();
-    ASSERT_TRUE(run.RunUntil([&] { return progress->levelCompleted(); }, 900.0));
-    const auto& state = run.world().System<engine::InputSystem>().state();
-    run.Seconds(2.0);
-    EXPECT_FALSE(state.pointerHeld()) << "no finger on the success panel";
+    ASSERT_TRUE(run.RunUntil([&] { return progress->levelsCompleted() > 0; }, 900.0));
+    const auto* ui = Tavo::Corrin::UI::UIManager::Instance();
+    ASSERT_TRUE(ui && ui->InGameUI);
+    EXPECT_TRUE(run.RunUntil([&] { return ui->InGameUI->isTyringLoadScene; }, 5.0))
+        << "the continue button was not tapped";
 }
 
 }  // namespace

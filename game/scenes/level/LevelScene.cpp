@@ -34,7 +34,7 @@ SaveManager& BuildGrounds(engine::World& world, const LevelData& level) {
     for (const LevelData::Ground& ground : level.grounds) {
         GroundID& id = ground.kind == LevelData::Ground::Kind::Field
                            ? LevelPrefabs::BuildField(world, ground)
-                           : LevelPrefabs::BuildExpansion(world, ground);
+                           : LevelPrefabs::BuildExpansion(world, ground, level.look);
         saveManager.grounds.emplace_back(id);
     }
     return saveManager;
@@ -43,8 +43,8 @@ SaveManager& BuildGrounds(engine::World& world, const LevelData& level) {
 // The start area's floor and the walls around the map.
 void BuildMap(engine::World& world, const LevelData& level) {
     engine::SceneObject& floor = world.CreateObject("Floor");
-    Models::AddGround(floor, level.groundSize);
-    Models::AddCountryside(floor, level.groundSize);
+    Models::AddGround(floor, level.groundSize, level.look.grass);
+    Models::AddCountryside(floor, level.groundSize, level.look.grass);
     auto& walkable = floor.AddComponent<engine::NavWalkable>();
     walkable.size = {level.groundSize.x, 0.0f, level.groundSize.y};
     // Fields that open ask it to bake the helpers' walking mesh again.
@@ -53,7 +53,7 @@ void BuildMap(engine::World& world, const LevelData& level) {
     for (size_t i = 0; i < level.walls.size(); ++i) {
         engine::SceneObject& wall =
             LevelPrefabs::Blocker(walls, "Wall" + std::to_string(i), level.walls[i]);
-        Models::AddWall(wall, level.walls[i].size);
+        Models::AddWall(wall, level.walls[i].size, level.look.wall);
     }
 }
 

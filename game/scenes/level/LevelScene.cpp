@@ -18,6 +18,7 @@
 #include "game/scenes/level/Models.h"
 #include "game/scenes/level/prefabs/BankGlue.h"
 #include "game/scenes/level/prefabs/CameraRigPrefab.h"
+#include "game/scenes/level/prefabs/CutscenePrefab.h"
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
@@ -84,6 +85,7 @@ void BuildLevelScene(engine::World& world, const LevelData& level) {
     Player& player = MakePlayer(world, level.playerStart);
     LevelPrefabs::BuildCameraRig(world, level, player.transform());
     BuildLevelManagers(world);
+    LevelPrefabs::BuildCutscenes(world, level);
 }
 
 std::vector<std::string> LevelSceneNames() {

@@ -6,6 +6,7 @@
 #include "game/money/SpawnMoney.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
+#include "game/tutorial/FtueUI.h"
 #include "game/ui/CameraManager.h"
 
 namespace Cutscene {
@@ -20,6 +21,12 @@ void SetPlayerCanMove(bool canMove) {
     auto* player = Main::Scripts::Player::Instance();
     if (Main::Scripts::PlayerMovement* movement = player ? player->playerMovement.get() : nullptr) {
         movement->SetCanMove(canMove);
+    }
+}
+
+void ShowJoystickHint() {
+    if (auto* hints = Main::Scripts::Tutorial::FtueUI::Instance()) {
+        hints->JoystickFtue(true);
     }
 }
 
@@ -47,6 +54,7 @@ void StartGameManager::OnStart() {
         }
         CloseStartCam();
         canStart = true;
+        ShowJoystickHint();
         return;
     }
     PlayCutscene();
@@ -70,6 +78,7 @@ void StartGameManager::Release() {
     SetPlayerCanMove(true);
     CloseStartCam();
     engine::Prefs::SetInt(kLevelStarted, 1);
+    ShowJoystickHint();
     canStart = true;
     if (Main::Scripts::SpawnMoney* spawner = _spawnMoney.get()) {
         spawner->moneyInHowManySecond = startMoneyInHowManySecond;

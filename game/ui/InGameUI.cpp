@@ -16,6 +16,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerTriggerController.h"
+#include "game/tutorial/FtueUI.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/FillBar.h"
 
@@ -137,6 +138,9 @@ void InGameUI::OnUpdate() {
     if (joystick && glm::length(joystick->Direction()) > kJoystickStartThreshold) {
         isEntered = true;
         TapToStart();
+        if (auto* hints = Main::Scripts::Tutorial::FtueUI::Instance()) {
+            hints->JoystickFtue(false);
+        }
     }
 }
 

@@ -263,6 +263,7 @@ LevelData ReadLevelData(const JsonReader& root) {
     if (root.Has("walls")) {
         level.walls = ReadBoxes(root, "walls");
     }
+    level.tutorial = root.Bool("tutorial", false);
     if (root.Has("look")) {
         const JsonReader look = root.Object("look");
         level.look.grass = ReadColour(look, "grass", level.look.grass);

@@ -68,6 +68,8 @@ struct LevelData {
     std::vector<Bank> banks;
     std::vector<Box> walls;
     Look look;
+    // A tutorial level: its hints also show the way to the first field to buy.
+    bool tutorial = false;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

@@ -22,6 +22,7 @@
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
+#include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/HudPrefab.h"
 
 namespace Main::Scripts {
@@ -81,11 +82,12 @@ void BuildLevelScene(engine::World& world, const LevelData& level) {
     // The player is made whole at once, and its steering looks up the camera and the HUD's
     // joystick as it is made: those come first.
     LevelPrefabs::BuildMainCamera(world, level);
-    BuildHud();
+    const HudParts hud = BuildHud();
     Player& player = MakePlayer(world, level.playerStart);
     LevelPrefabs::BuildCameraRig(world, level, player.transform());
     BuildLevelManagers(world);
     LevelPrefabs::BuildCutscenes(world, level);
+    Tutorial::BuildTutorial(world, hud.root->transform(), level.tutorial);
 }
 
 std::vector<std::string> LevelSceneNames() {

@@ -104,6 +104,8 @@ UnlockTrigger* FirstFieldToBuy(engine::World& world) {
 
 void BuildTutorial(engine::World& world, engine::Transform& hudRoot, bool tutorialLevel) {
     engine::UiRect& canvas = AddStretched(hudRoot, "FtueUI");
+    // Under the HUD: the hints point into the world, and the screens the HUD opens cover them.
+    canvas.transform().SetAsFirstSibling();
     engine::SceneObject& joystick =
         AddHint(canvas.transform(), "JoystickFtue", "HOLD AND DRAG TO MOVE");
     PathFtue& drag = AddPath(joystick);

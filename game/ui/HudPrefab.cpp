@@ -13,6 +13,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
+#include "game/ui/WorldMapPrefab.h"
 
 namespace Main::Scripts {
 namespace {
@@ -175,6 +176,7 @@ HudParts BuildHud(engine::Transform* parent) {
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
     parts.inGameUI = inGameUI;
+    BuildWorldMap(hud, inGameUI);
 
     manager.InGameUI = inGameUI;
     manager.CurrencyUI = currency;

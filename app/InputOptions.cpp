@@ -22,6 +22,12 @@ void AddInputOptions(CLI::App& command, InputOptions& options, bool withRecord) 
         command.add_option("--replay", options.replay, "Play back input recorded with --record")
             ->check(CLI::ExistingFile);
     autoplay->excludes(replay);
+    command
+        .add_option("--levels", options.levels,
+                    "With --autoplay or --replay: the levels to complete, each continuing to "
+                    "the next, before the run ends")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     if (script) {
         script->excludes(autoplay)->excludes(replay);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace CLI {
@@ -16,9 +18,15 @@ struct InputOptions {
     bool autoplay = false;
     std::string replay;
     std::string record;
+    // A run that plays itself ends once this many levels are complete, one after the other.
+    int32_t levels = 1;
 
-    // The run plays itself: it ends when the level is complete.
+    // The run plays itself: it ends when its levels are complete.
     [[nodiscard]] bool playsItself() const { return autoplay || !replay.empty(); }
+    // The levels to complete before the run ends; 0 when only the time limit ends it.
+    [[nodiscard]] size_t levelsToPlay() const {
+        return playsItself() ? static_cast<size_t>(levels) : 0;
+    }
 };
 
 // --autoplay and --replay FILE (and --record FILE when withRecord) on a command; each excludes

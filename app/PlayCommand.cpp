@@ -113,7 +113,7 @@ int Play(const PlayOptions& options, const PlayTime& time,
     PexlyGames::Advertisements::AdOverlay::Build(world);
     const int64_t frames = RunWindowLoop(
         session, *platform,
-        {.frames = FramesOf(options.seconds), .untilLevelComplete = options.input.playsItself()});
+        {.frames = FramesOf(options.seconds), .levelsToPlay = options.input.levelsToPlay()});
     if (options.input.playsItself()) {
         PrintPlayReport(world, frames);
     }

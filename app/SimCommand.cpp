@@ -78,7 +78,8 @@ int RunSim(const SimOptions& options) {
     }
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t frame = 0;
-    const auto levelDone = [&] { return options.input.playsItself() && progress.levelCompleted(); };
+    const size_t levels = options.input.levelsToPlay();
+    const auto levelDone = [&] { return levels > 0 && progress.levelsCompleted() >= levels; };
     for (; frame < frames && !session.failure() && !platform.quitRequested() &&
            !session.world().quitRequested() && !levelDone();
          ++frame) {

@@ -20,7 +20,7 @@ int64_t RunWindowLoop(Session& session, engine::SdlPlatform& platform,
         // A scene that failed to load ends the run: the caller shows why.
         return session.failure().has_value() || platform.quitRequested() || world.quitRequested() ||
                (options.frames > 0 && stepped >= options.frames) ||
-               (options.untilLevelComplete && progress.levelCompleted());
+               (options.levelsToPlay > 0 && progress.levelsCompleted() >= options.levelsToPlay);
     };
     while (!done()) {
         platform.BeginFrame(world);

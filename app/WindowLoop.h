@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -11,8 +12,8 @@ namespace cashcrop {
 class Session;
 
 struct WindowLoopOptions {
-    int64_t frames = 0;  // above 0: quit after this many frames of the fixed step
-    bool untilLevelComplete = false;
+    int64_t frames = 0;       // above 0: quit after this many frames of the fixed step
+    size_t levelsToPlay = 0;  // above 0: quit once this many levels are complete
 };
 
 // The window's frame loop: the real time that passed is stepped in whole frames of the same

@@ -39,12 +39,12 @@ void BM_AutoplayToTheEndOfGameScene1(benchmark::State& state) {
         world.scenes().LoadSceneNow("GameScene1");
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
-        for (; frames < kMostFrames && !progress.levelCompleted(); ++frames) {
+        for (; frames < kMostFrames && !(progress.levelsCompleted() > 0); ++frames) {
             world.Step(kFrame);
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * static_cast<double>(kFrame);
-        ended = ended && progress.levelCompleted();
+        ended = ended && (progress.levelsCompleted() > 0);
     }
     state.counters["simSecondsPerWallSecond"] = simulated / wall;
     state.counters["levelSeconds"] = simulated / static_cast<double>(state.iterations());

@@ -147,6 +147,34 @@ bool NavigationSystem::SamplePosition(glm::vec3 position, glm::vec3& onMesh) con
     return scratch_->FindNearest(query_.get(), position, settings.sampleExtents, ref, onMesh);
 }
 
+bool NavigationSystem::FirstTurn(glm::vec3 from, glm::vec3 to, glm::vec3& turn) const {
+    Scratch& s = *scratch_;
+    dtPolyRef fromRef = 0;
+    dtPolyRef toRef = 0;
+    glm::vec3 start{0.0f};
+    glm::vec3 end{0.0f};
+    if (!s.FindNearest(query_.get(), from, settings.sampleExtents, fromRef, start) ||
+        !s.FindNearest(query_.get(), to, settings.sampleExtents, toRef, end)) {
+        return false;
+    }
+    int count = 0;
+    if (dtStatusFailed(query_->findPath(fromRef, toRef, glm::value_ptr(start), glm::value_ptr(end),
+                                        &s.filter, s.path.data(), &count, kMaxPathPolys)) ||
+        count == 0) {
+        return false;
+    }
+    // The straight path starts at `start`; its second point is the first turn.
+    int corners = 0;
+    if (dtStatusFailed(query_->findStraightPath(
+            glm::value_ptr(start), glm::value_ptr(end), s.path.data(), count, s.cornerVerts.data(),
+            s.cornerFlags.data(), s.cornerPolys.data(), &corners, kMaxCorners)) ||
+        corners == 0) {
+        return false;
+    }
+    turn = ToVec3(&s.cornerVerts[static_cast<size_t>(std::min(corners - 1, 1)) * 3]);
+    return true;
+}
+
 void NavigationSystem::ResetCrowd(int capacity) {
     crowd_.reset(dtAllocCrowd());
     if (!crowd_ || !crowd_->init(capacity, settings.crowdMaxAgentRadius, mesh_.get())) {

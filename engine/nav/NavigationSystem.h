@@ -51,6 +51,9 @@ public:
     [[nodiscard]] bool hasNavMesh() const { return mesh_ != nullptr; }
     // The point of the mesh nearest to position, within settings.sampleExtents.
     [[nodiscard]] bool SamplePosition(glm::vec3 position, glm::vec3& onMesh) const;
+    // The first turn of the shortest walk over the mesh from `from` to `to` (`to` itself when
+    // the way is straight). False when either end is off the mesh or no walk joins them.
+    [[nodiscard]] bool FirstTurn(glm::vec3 from, glm::vec3 to, glm::vec3& turn) const;
 
     void OnUpdate(World& world) override;
     void OnEndOfFrame(World& world) override;

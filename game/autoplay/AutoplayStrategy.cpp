@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/nav/NavigationSystem.h"
 #include "game/autoplay/Steering.h"
 
 namespace Main::Scripts::Autoplay {
@@ -24,6 +25,8 @@ constexpr double kHeadwayPatience = 1.5;
 constexpr double kSidestepSeconds = 0.7;
 // How long a withdraw tap has to close the bank panel before a press closes it.
 constexpr double kWithdrawWait = 0.5;
+// A turn of the way this close counts as reached: the walk heads for the one after it.
+constexpr float kTurnReached = 0.05f;
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
     const glm::vec3* best = nullptr;
@@ -78,6 +81,16 @@ size_t FieldToHarvest(const LevelView& view, size_t current) {
     return best;
 }
 
+// Where to head for on the way to `target`: round the walls and obstacles in between.
+glm::vec3 WayPoint(const LevelView& view, glm::vec3 target) {
+    glm::vec3 turn{0.0f};
+    if (view.navigation && view.navigation->FirstTurn(view.player, target, turn) &&
+        GroundDistance(view.player, turn) > kTurnReached) {
+        return turn;
+    }
+    return target;
+}
+
 int64_t PayState(const LevelView& view, const LevelView::Place& place) {
     return (static_cast<int64_t>(place.moneyLeft) << 32) ^
            (static_cast<int64_t>(place.petrolLeft) << 16) ^ view.wallet;
@@ -92,6 +105,11 @@ Gesture AutoplayStrategy::Decide(const LevelView& view, double now) {
 }
 
 Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
+    if (view.ended && view.continueAt) {
+        // On to the next level, planned afresh.
+        *this = AutoplayStrategy{};
+        return Gesture::Tap(*view.continueAt);
+    }
     if (!view.inLevel || view.ended) {
         return Gesture::Lift();
     }
@@ -183,7 +201,8 @@ Gesture AutoplayStrategy::StepAway(const LevelView& view, glm::vec3 target, doub
 }
 
 Gesture AutoplayStrategy::Walk(const LevelView& view, glm::vec3 target, double now) {
-    glm::vec2 push = StickToward(view.cameraForward, view.cameraRight, view.player, target);
+    glm::vec2 push =
+        StickToward(view.cameraForward, view.cameraRight, view.player, WayPoint(view, target));
     if (now < sidestepUntil_ && push != glm::vec2(0.0f)) {
         push = glm::normalize(glm::vec2(-push.y, push.x)) * sidestepSide_;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
@@ -61,6 +62,9 @@ int32_t Left(UnlockSystem::Unlockable& payment, RequirementType type) {
 void LookAtHud(const InGameUI& hud, LevelView& view) {
     view.started = hud.isStarted;
     view.ended = Shown(hud.successPanel);
+    if (view.ended) {
+        view.continueAt = OnScreen(hud.tapToContinueBtn.get());
+    }
     const BankUI* panel = hud.bankUI.get();
     view.bankPanelOpen = panel && panel->sceneObject().activeInHierarchy();
     if (view.bankPanelOpen) {
@@ -180,6 +184,8 @@ LevelView LookAtLevel(engine::World& world) {
     view.videoAvailable = ads && ads->IsRewardedVideoAvailable();
     view.watchingVideo = RwManager::IsRwWatching();
     LookAtWorld(world, view);
+    const auto& navigation = world.System<engine::NavigationSystem>();
+    view.navigation = navigation.hasNavMesh() ? &navigation : nullptr;
     return view;
 }
 

@@ -8,8 +8,9 @@
 #include <glm/glm.hpp>
 
 namespace engine {
+class NavigationSystem;
 class World;
-}
+}  // namespace engine
 
 namespace Main::Scripts::Autoplay {
 
@@ -30,8 +31,10 @@ struct LevelView {
     bool inLevel = false;
     // The tap-to-start has been passed.
     bool started = false;
-    // The success panel is up: the level is over.
+    // The success panel is up: the level is over; continueAt is where its continue button is
+    // on the screen.
     bool ended = false;
+    std::optional<glm::vec2> continueAt;
     // The bank panel is shown; withdrawAt and takeEverythingAt are where its withdraw and
     // take-everything (for a video) buttons are on the screen, when it shows them.
     bool bankPanelOpen = false;
@@ -65,6 +68,8 @@ struct LevelView {
     // The way from the bank's door away from the building, on the ground.
     glm::vec3 bankWayOut{0.0f, 0.0f, -1.0f};
     std::vector<Place> closedPlaces;  // fields and expansions, in ground order
+    // The walkable map: the ways round walls and other obstacles, as a person sees them.
+    const engine::NavigationSystem* navigation = nullptr;
 
     [[nodiscard]] bool stackFull() const { return notesCarried >= capacity; }
     [[nodiscard]] bool noNotesLying() const;

@@ -11,9 +11,8 @@ class Transform;
 
 namespace Cutscene {
 
-// The take-off at the end of a level: the character runs to the plane, jumps in, the plane
-// climbs away and the level is won. For now the animation is skipped: the level is won in the
-// next frame, once the opening that started the take-off has finished its own bookkeeping.
+// The take-off at the end of a level: the character runs to the parked plane, jumps in, the
+// plane climbs away and the level is won, 4.9 seconds after the take-off began.
 class StickmanTakeFlightController : public Tavo::Corrin::Singleton<StickmanTakeFlightController> {
 public:
     // Starts the take-off.

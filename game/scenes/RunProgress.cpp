@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/scene/LevelManager.h"
 #include "game/money/GroundID.h"
@@ -26,20 +28,23 @@ int32_t MoneySpent(const GroundID& ground) {
 
 RunProgress::RunProgress()
     : levelComplete_(Tavo::Corrin::SceneManagement::LevelManager::LevelComplete.Subscribe(
-          [this] { completedThisFrame_ = true; })) {}
+          // Raised before the stored level number moves on to the next level.
+          [this] { completedThisFrame_ = PlayerPrefKeys::CurrentLevel(); })) {}
 
 void RunProgress::OnEndOfFrame(engine::World& world) {
     const double now = world.clock().unscaledTime;
     // Read before the grounds: completing the level clears what they store.
-    if (completedThisFrame_ && !levelCompletedAt_) {
-        levelCompletedAt_ = now;
+    if (completedThisFrame_) {
+        levels_.push_back(
+            {*completedThisFrame_, world.scenes().activeScene().name(), now - levelLoadedAt_, now});
+        completedThisFrame_.reset();
     }
-    completedThisFrame_ = false;
     SaveManager* level = SaveManager::Instance();
     if (!level) {
         return;
     }
     if (level != level_.get()) {
+        levelLoadedAt_ = now;
         WatchLevel(*level);
         return;
     }
@@ -89,7 +94,15 @@ void RunProgress::Describe(nlohmann::json& summary) const {
     }
     summary["openings"] = std::move(openings);
     summary["levelCompleteSeconds"] =
-        levelCompletedAt_ ? nlohmann::json(*levelCompletedAt_) : nlohmann::json(nullptr);
+        levels_.empty() ? nlohmann::json(nullptr) : nlohmann::json(levels_.front().completedAt);
+    nlohmann::json levels = nlohmann::json::array();
+    for (const CompletedLevel& level : levels_) {
+        levels.push_back({{"level", level.level},
+                          {"scene", level.scene},
+                          {"seconds", level.seconds},
+                          {"completedAt", level.completedAt}});
+    }
+    summary["levels"] = std::move(levels);
     summary["notesCollected"] = notesCollected_;
     summary["moneyPaid"] = moneyPaid_;
 }

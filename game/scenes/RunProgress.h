@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,12 @@ public:
 
     void OnEndOfFrame(engine::World& world) override;
 
-    // The level-complete event has been raised in this run.
-    [[nodiscard]] bool levelCompleted() const { return levelCompletedAt_.has_value(); }
+    // How many times the level-complete event has been raised in this run.
+    [[nodiscard]] size_t levelsCompleted() const { return levels_.size(); }
     // Adds "openings" (name, id and seconds of every ground opened in this run, in order),
-    // "levelCompleteSeconds" (or null), "notesCollected" and "moneyPaid".
+    // "levelCompleteSeconds" (the first completion, or null), "levels" (each completed
+    // level's number, scene and seconds from its scene's load), "notesCollected" and
+    // "moneyPaid".
     void Describe(nlohmann::json& summary) const;
 
 private:
@@ -35,6 +36,12 @@ private:
         std::string name;
         int32_t id = 0;
         double seconds = 0.0;
+    };
+    struct CompletedLevel {
+        int32_t level = 0;
+        std::string scene;
+        double seconds = 0.0;      // from the load of its scene
+        double completedAt = 0.0;  // in the run
     };
     struct Watched {
         bool open = false;
@@ -48,9 +55,10 @@ private:
     std::vector<Watched> grounds_;
     std::vector<engine::Subscription> notePickups_;
     engine::Subscription levelComplete_;
-    bool completedThisFrame_ = false;
+    std::optional<int32_t> completedThisFrame_;
+    double levelLoadedAt_ = 0.0;
     std::vector<Opening> openings_;
-    std::optional<double> levelCompletedAt_;
+    std::vector<CompletedLevel> levels_;
     int64_t notesCollected_ = 0;
     int64_t moneyPaid_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
+#include "game/ui/WorldMapPrefab.h"
 
 namespace Main::Scripts {
 namespace {
@@ -177,6 +178,7 @@ HudParts BuildHud(engine::Transform* parent) {
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
     parts.inGameUI = inGameUI;
+    BuildWorldMap(hud, inGameUI);
 
     manager.InGameUI = inGameUI;
     manager.CurrencyUI = currency;

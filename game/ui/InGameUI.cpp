@@ -10,11 +10,13 @@
 #include "game/framework/scene/LevelManager.h"
 #include "game/framework/utils/EventTriggerExtensions.h"
 #include "game/framework/utils/Helper.h"
+#include "game/levels/StartGameManager.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerTriggerController.h"
+#include "game/tutorial/FtueUI.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/FillBar.h"
 
@@ -127,11 +129,18 @@ void InGameUI::OnUpdate() {
     if (isEntered) {
         return;
     }
-    // The game has no opening cutscene to wait for yet, so any push may start the level.
+    // While the opening cutscene plays, pushes do not start the level.
+    const auto* opening = Cutscene::StartGameManager::Instance();
+    if (opening && !opening->CanStart()) {
+        return;
+    }
     const engine::FloatingJoystick* joystick = floatingJoystick.get();
     if (joystick && glm::length(joystick->Direction()) > kJoystickStartThreshold) {
         isEntered = true;
         TapToStart();
+        if (auto* hints = Main::Scripts::Tutorial::FtueUI::Instance()) {
+            hints->JoystickFtue(false);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/framework/utils/Helper.h"
 #include "game/framework/utils/MoneyRange.h"
 #include "game/levels/StickmanTakeFlightController.h"
+#include "game/levels/WorldMapUIController.h"
 #include "game/money/GroundID.h"
 #include "game/money/StackMoney.h"
 #include "game/player/Player.h"
@@ -112,6 +113,10 @@ void ExpandController::OpenExpansion() {
 void ExpandController::OpenLastExpansion() {
     if (CameraManager* cameras = CameraManager::Instance()) {
         cameras->OpenLevelEndCam();
+    }
+    // The map shows the next region uncover, then the level is won.
+    if (auto* map = GamePlay::WorldMap::WorldMapUIController::Instance()) {
+        map->StartNextLevelWorldMapAction();
     }
     Save();
     ScaleUp();

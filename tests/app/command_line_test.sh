@@ -26,7 +26,8 @@ PY
   echo "$dir"
 }
 badMap=$(broken map levels/GameScene1.json '"amount": 20 }' '"amount": -5 }')
-badLists=$(broken lists settings/GameSettings.json '["scenes/GameScene1"]' '[7]')
+badFirst=$(broken first levels/Tutorial1.json '"amount": 10}' '"amount": -5}')
+badLists=$(broken lists settings/GameSettings.json '"scenes/GameScene1",' '7,')
 badConfigs=$(broken configs settings/GameConfigs.json '"ORLENGAMES"' '"SHORT"')
 printf '[{"wait": 1}, {"jump": 1}]' >"$work/bad-script.json"
 
@@ -85,8 +86,8 @@ expect 0 "" "$shipped" --help
 expect 0 "" "$shipped" $d --seconds 0.5 --scene GameScene1
 expect 2 "--seconds: expected seconds" "$shipped" $d --seconds nan
 # Scenes and assets the game cannot start from: one line each, exit 1.
-expect 1 "no scene named 'Nope'; the scenes are Boot, GameScene1" "$shipped" sim $d --scene Nope
-expect 1 "GameScene1.json: grounds[2].requirements[0].amount: must be at least 1" "$badMap" \
+expect 1 "no scene named 'Nope'; the scenes are Boot, GameScene1, GameScene2" "$shipped" sim $d --scene Nope
+expect 1 "Tutorial1.json: grounds[2].requirements[0].amount: must be at least 1" "$badFirst" \
   sim $d --seconds 5
 expect 1 "GameScene1.json: grounds[2].requirements[0].amount: must be at least 1" "$badMap" \
   sim $d --scene GameScene1

@@ -9,11 +9,13 @@
 #include "game/autoplay/AutoplayInput.h"
 #include "game/bank/Bank.h"
 #include "game/framework/save/PlayerPrefKeys.h"
+#include "game/levels/UIManager.h"
 #include "game/money/StackMoney.h"
 #include "game/scenes/RunProgress.h"
 #include "game/services/publisher/AdNetworkSettings.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/services/publisher/VorellUI.h"
+#include "game/ui/InGameUI.h"
 #include "level/LevelRun.h"
 
 namespace {
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(AutoplayLevelTest, OpensEveryFieldCheapestFirstThenTheExpansionAndCompletesTheLevel) {
     Start();
-    ASSERT_TRUE(run.RunUntil([&] { return progress->levelCompleted(); }, 900.0))
+    ASSERT_TRUE(run.RunUntil([&] { return progress->levelsCompleted() > 0; }, 900.0))
         << Report().dump(2);
 
     const nlohmann::json report = Report();
@@ -101,12 +103,13 @@ TEST(AutoplayAdsTest, TakesTheWholeBankBalanceForAVideoAndWithdrawsWithoutOne) {
     }
 }
 
-TEST_F(AutoplayLevelTest, StopsWhenTheLevelIsCompleteAndTouchesNothingAfter) {
+TEST_F(AutoplayLevelTest, GoesOnToTheNextLevelWithTheSuccessPanelsContinueButton) {
     Start();
-    ASSERT_TRUE(run.RunUntil([&] { return progress->levelCompleted(); }, 900.0));
-    const auto& state = run.world().System<engine::InputSystem>().state();
-    run.Seconds(2.0);
-    EXPECT_FALSE(state.pointerHeld()) << "no finger on the success panel";
+    ASSERT_TRUE(run.RunUntil([&] { return progress->levelsCompleted() > 0; }, 900.0));
+    const auto* ui = Tavo::Corrin::UI::UIManager::Instance();
+    ASSERT_TRUE(ui && ui->InGameUI);
+    EXPECT_TRUE(run.RunUntil([&] { return ui->InGameUI->isTyringLoadScene; }, 5.0))
+        << "the continue button was not tapped";
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ nlohmann::json Script(const std::string& name) {
     return nlohmann::json::parse(file);
 }
 
+// As `sim` plays them: the first run of a fresh saved state shows the opening cutscene.
 void PlayScript(test::LevelRun& run, const std::string& name) {
-    run.Load();
+    run.Load("GameScene1", test::LevelRun::Opening::Plays);
     run.Play(Script(name));
     run.Seconds(30.0);
 }

@@ -109,7 +109,7 @@ TEST(LevelAdsTest, TheBootScenesAdManagerStartsOnceAndServesTheLevel) {
     Publisher::StartAdNetwork(run.world());
     run.Load("Boot");
     ASSERT_TRUE(run.RunUntil(
-        [&] { return run.world().scenes().activeScene().name() == "GameScene1"; }, 10.0));
+        [&] { return run.world().scenes().activeScene().name() == "Tutorial1"; }, 10.0));
     run.Frames(2);
     EXPECT_EQ(run.world().FindObjectsOfType<RwManager>().size(), 1u);
     ASSERT_NE(RwManager::Instance(), nullptr);

@@ -22,7 +22,7 @@ TEST(LevelAnalyticsTest, OpeningTheSecondFieldAndTakingItsPetrolReachTheAnalytic
     {
         test::LevelRun run(data.Path());
         Publisher::StartServices(run.world(), data.Path());
-        run.Load();
+        run.Load("GameScene1", test::LevelRun::Opening::Plays);
         std::ifstream script(std::string(CASHCROP_ASSETS_DIR) + "/scripts/first-field.json");
         run.Play(nlohmann::json::parse(script));
         run.Seconds(30.0);

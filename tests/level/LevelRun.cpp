@@ -52,7 +52,10 @@ LevelRun::~LevelRun() {
     engine::Prefs::Close();
 }
 
-void LevelRun::Load(const std::string& scene) {
+void LevelRun::Load(const std::string& scene, Opening opening) {
+    if (opening == Opening::AlreadyPlayed) {
+        engine::Prefs::SetInt("LevelStarted", 1);
+    }
     world_->scenes().LoadSceneNow(scene);
     // Every component starts in the first frame, after that frame's input: a tap needs the
     // frame behind it.

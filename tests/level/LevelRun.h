@@ -41,8 +41,11 @@ public:
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;
 
-    // Loads the scene and runs its first frame.
-    void Load(const std::string& scene = "GameScene1");
+    // Loads the scene and runs its first frame. The level's opening cutscene counts as played
+    // already (the player starts in control, as on every later start of a level) unless the
+    // run asks for the opening.
+    enum class Opening { AlreadyPlayed, Plays };
+    void Load(const std::string& scene = "GameScene1", Opening opening = Opening::AlreadyPlayed);
     void Play(const nlohmann::json& steps);
     void Frames(int count);
     void Seconds(double seconds);

@@ -75,6 +75,20 @@ glm::vec3 ReadPoint(const JsonReader& parent, std::string_view name, glm::vec3 f
     return parent.Has(name) ? ReadPoint(parent, name) : fallback;
 }
 
+// An opaque colour given as [red, green, blue], each from 0 to 1.
+glm::vec4 ReadColour(const JsonReader& parent, std::string_view name, glm::vec4 fallback) {
+    if (!parent.Has(name)) {
+        return fallback;
+    }
+    const glm::vec3 rgb = parent.Vec3(name);
+    for (int i = 0; i < 3; ++i) {
+        if (!(rgb[i] >= 0.0f && rgb[i] <= 1.0f)) {
+            parent.Member(name).Fail("every part of a colour must be from 0 to 1");
+        }
+    }
+    return {rgb, 1.0f};
+}
+
 // An array of at most `limit` entries.
 std::vector<JsonReader> ReadList(const JsonReader& parent, std::string_view name, size_t limit) {
     std::vector<JsonReader> entries = parent.Array(name);
@@ -248,6 +262,12 @@ LevelData ReadLevelData(const JsonReader& root) {
     }
     if (root.Has("walls")) {
         level.walls = ReadBoxes(root, "walls");
+    }
+    level.tutorial = root.Bool("tutorial", false);
+    if (root.Has("look")) {
+        const JsonReader look = root.Object("look");
+        level.look.grass = ReadColour(look, "grass", level.look.grass);
+        level.look.wall = ReadColour(look, "wall", level.look.wall);
     }
     return level;
 }

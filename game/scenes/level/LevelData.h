@@ -46,6 +46,12 @@ struct LevelData {
         Expansion expansion;
     };
 
+    // The colours that tell one level's land from another's.
+    struct Look {
+        glm::vec4 grass{0.58f, 0.83f, 0.36f, 1.0f};
+        glm::vec4 wall{0.93f, 0.86f, 0.72f, 1.0f};
+    };
+
     struct Bank {
         glm::vec3 position{0.0f};
         float yaw = 0.0f;  // degrees about the vertical; 0 has the door facing -z
@@ -61,6 +67,9 @@ struct LevelData {
     std::vector<Ground> grounds;  // in ground id order
     std::vector<Bank> banks;
     std::vector<Box> walls;
+    Look look;
+    // A tutorial level: its hints also show the way to the first field to buy.
+    bool tutorial = false;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

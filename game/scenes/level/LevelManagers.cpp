@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "game/framework/pool/ObjectPooler.h"
 #include "game/framework/pool/ParticleManager.h"
-#include "game/levels/StickmanTakeFlightController.h"
 #include "game/money/FieldMoneyChanger.h"
 #include "game/money/HarvestSpeedManager.h"
 #include "game/money/MoneyValueAdjuster.h"
@@ -50,7 +49,6 @@ void BuildLevelManagers(engine::World& world) {
     managers.AddComponent<PetrolManager>();
     managers.AddComponent<FeedbackTextManager>().feedbackText = FeedbackTextTemplate();
     managers.AddComponent<GameSounds>();
-    world.CreateObject("TakeOffCutscene").AddComponent<Cutscene::StickmanTakeFlightController>();
     // Haptics outlive the scene: the first level scene of a run makes the one manager.
     if (!world.FindObjectOfType<Tavo::Corrin::Haptic::HapticManager>()) {
         world.CreateObject("HapticManager").AddComponent<Tavo::Corrin::Haptic::HapticManager>();

@@ -18,9 +18,11 @@
 #include "game/scenes/level/Models.h"
 #include "game/scenes/level/prefabs/BankGlue.h"
 #include "game/scenes/level/prefabs/CameraRigPrefab.h"
+#include "game/scenes/level/prefabs/CutscenePrefab.h"
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
+#include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/HudPrefab.h"
 
 namespace Main::Scripts {
@@ -34,7 +36,7 @@ SaveManager& BuildGrounds(engine::World& world, const LevelData& level) {
     for (const LevelData::Ground& ground : level.grounds) {
         GroundID& id = ground.kind == LevelData::Ground::Kind::Field
                            ? LevelPrefabs::BuildField(world, ground)
-                           : LevelPrefabs::BuildExpansion(world, ground);
+                           : LevelPrefabs::BuildExpansion(world, ground, level.look);
         saveManager.grounds.emplace_back(id);
     }
     return saveManager;
@@ -43,8 +45,8 @@ SaveManager& BuildGrounds(engine::World& world, const LevelData& level) {
 // The start area's floor and the walls around the map.
 void BuildMap(engine::World& world, const LevelData& level) {
     engine::SceneObject& floor = world.CreateObject("Floor");
-    Models::AddGround(floor, level.groundSize);
-    Models::AddCountryside(floor, level.groundSize);
+    Models::AddGround(floor, level.groundSize, level.look.grass);
+    Models::AddCountryside(floor, level.groundSize, level.look.grass);
     auto& walkable = floor.AddComponent<engine::NavWalkable>();
     walkable.size = {level.groundSize.x, 0.0f, level.groundSize.y};
     // Fields that open ask it to bake the helpers' walking mesh again.
@@ -53,7 +55,7 @@ void BuildMap(engine::World& world, const LevelData& level) {
     for (size_t i = 0; i < level.walls.size(); ++i) {
         engine::SceneObject& wall =
             LevelPrefabs::Blocker(walls, "Wall" + std::to_string(i), level.walls[i]);
-        Models::AddWall(wall, level.walls[i].size);
+        Models::AddWall(wall, level.walls[i].size, level.look.wall);
     }
 }
 
@@ -80,10 +82,12 @@ void BuildLevelScene(engine::World& world, const LevelData& level) {
     // The player is made whole at once, and its steering looks up the camera and the HUD's
     // joystick as it is made: those come first.
     LevelPrefabs::BuildMainCamera(world, level);
-    BuildHud();
+    const HudParts hud = BuildHud();
     Player& player = MakePlayer(world, level.playerStart);
     LevelPrefabs::BuildCameraRig(world, level, player.transform());
     BuildLevelManagers(world);
+    LevelPrefabs::BuildCutscenes(world, level);
+    Tutorial::BuildTutorial(world, hud.root->transform(), level.tutorial);
 }
 
 std::vector<std::string> LevelSceneNames() {

@@ -208,7 +208,7 @@ SceneObject& AddUnlockPad(SceneObject& parent, glm::vec2 size) {
     return pad;
 }
 
-SceneObject& AddGround(SceneObject& parent, glm::vec2 size) {
+SceneObject& AddGround(SceneObject& parent, glm::vec2 size, glm::vec4 grass) {
     SceneObject& ground = Child(parent, "Ground");
     // Big soft squares in two greens show movement over the grass.
     constexpr float kTile = 3.0f;
@@ -220,24 +220,23 @@ SceneObject& AddGround(SceneObject& parent, glm::vec2 size) {
             const glm::vec3 centre{-size.x * 0.5f + tile.x * (static_cast<float>(c) + 0.5f), 0.0f,
                                    -size.y * 0.5f + tile.y * (static_cast<float>(r) + 0.5f)};
             Mesh(ground, Primitive::Plane, centre, {tile.x, 1.0f, tile.y},
-                 (r + c) % 2 == 0 ? Palette::kGrass : Shade(Palette::kGrass, 0.06f));
+                 (r + c) % 2 == 0 ? grass : Shade(grass, 0.06f));
         }
     }
     return ground;
 }
 
-SceneObject& AddCountryside(SceneObject& parent, glm::vec2 mapSize) {
+SceneObject& AddCountryside(SceneObject& parent, glm::vec2 mapSize, glm::vec4 grass) {
     SceneObject& land = Child(parent, "Countryside");
     Mesh(land, Primitive::Plane, {0, -0.05f, 0}, {mapSize.x * 5.0f, 1.0f, mapSize.y * 5.0f},
-         Shade(Palette::kGrass, -0.2f));
+         Shade(grass, -0.2f));
     return land;
 }
 
-SceneObject& AddWall(SceneObject& parent, glm::vec3 size) {
+SceneObject& AddWall(SceneObject& parent, glm::vec3 size, glm::vec4 colour) {
     SceneObject& wall = Child(parent, "Wall");
     const float hedge = std::min(0.4f, size.y * 0.3f);
-    Box(wall, {0, (size.y - hedge) * 0.5f, 0}, {size.x, size.y - hedge, size.z},
-        {0.93f, 0.86f, 0.72f, 1.0f});
+    Box(wall, {0, (size.y - hedge) * 0.5f, 0}, {size.x, size.y - hedge, size.z}, colour);
     // A rounded hedge along the top, lying along the wall's longer side.
     const bool alongX = size.x >= size.z;
     const float length = alongX ? size.x : size.z;

@@ -24,6 +24,7 @@ inline constexpr glm::vec4 kNoteGreen{0.22f, 0.68f, 0.32f, 1.0f};
 inline constexpr glm::vec4 kNotePaleGreen{0.62f, 0.88f, 0.58f, 1.0f};
 inline constexpr glm::vec4 kGrass{0.58f, 0.83f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kSoil{0.55f, 0.38f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kWall{0.93f, 0.86f, 0.72f, 1.0f};
 inline constexpr glm::vec4 kGreyVolume{0.55f, 0.57f, 0.62f, 0.62f};
 inline constexpr glm::vec4 kPlayerShirt{0.16f, 0.52f, 0.96f, 1.0f};
 inline constexpr glm::vec4 kHelperShirt{1.0f, 0.62f, 0.16f, 1.0f};
@@ -125,12 +126,15 @@ void FillFieldWithNotes(const FieldParts& field, int rows, int columns,
 engine::SceneObject& AddUnlockPad(engine::SceneObject& parent, glm::vec2 size = {1.6f, 1.6f});
 // "Ground": grass of the given size (x, z) centred on the parent's origin, top at y = 0.
 // Grounds side by side (a map and its expansions) do not overlap.
-engine::SceneObject& AddGround(engine::SceneObject& parent, glm::vec2 size);
+engine::SceneObject& AddGround(engine::SceneObject& parent, glm::vec2 size,
+                               glm::vec4 grass = Palette::kGrass);
 // "Countryside": the land around a map of the given size, a little lower and darker than
 // its grass, so the camera never looks past the map's edge into the sky. Once per map.
-engine::SceneObject& AddCountryside(engine::SceneObject& parent, glm::vec2 mapSize);
+engine::SceneObject& AddCountryside(engine::SceneObject& parent, glm::vec2 mapSize,
+                                    glm::vec4 grass = Palette::kGrass);
 // "Wall": a low hedge-topped wall of the given size, standing on the parent's origin.
-engine::SceneObject& AddWall(engine::SceneObject& parent, glm::vec3 size);
+engine::SceneObject& AddWall(engine::SceneObject& parent, glm::vec3 size,
+                             glm::vec4 colour = Palette::kWall);
 // "GreyVolume": the see-through grey block over a locked area, standing on the origin.
 engine::SceneObject& AddGreyVolume(engine::SceneObject& parent, glm::vec3 size);
 

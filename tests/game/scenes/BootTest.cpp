@@ -39,7 +39,7 @@ TEST_F(BootTest, BootShowsForTwoSecondsThenLoadsTheStoredLevelAndKeepsTheLoader)
     RunSeconds(1.9f);
     EXPECT_EQ(world.scenes().activeScene().name(), "Boot");
     RunSeconds(0.5f);
-    EXPECT_EQ(world.scenes().activeScene().name(), "GameScene1");
+    EXPECT_EQ(world.scenes().activeScene().name(), "Tutorial1");
     EXPECT_NE(Tavo::Corrin::SceneManagement::GameManager::Instance(), nullptr);
 }
 
@@ -49,10 +49,10 @@ TEST(BootWithABrokenLevelTest, TheLoadFailsNamingTheFileEntryAndFieldAndTheWorld
     const std::filesystem::path shipped = CASHCROP_ASSETS_DIR;
     assets.Write("settings/GameSettings.json",
                  test::ReadFile(shipped / "settings" / "GameSettings.json"));
-    std::string map = test::ReadFile(shipped / "levels" / "GameScene1.json");
-    const std::string price = R"("amount": 20 })";
-    map.replace(map.find(price), price.size(), R"("amount": -5 })");
-    assets.Write("levels/GameScene1.json", map);
+    std::string map = test::ReadFile(shipped / "levels" / "Tutorial1.json");
+    const std::string price = R"("amount": 10})";
+    map.replace(map.find(price), price.size(), R"("amount": -5})");
+    assets.Write("levels/Tutorial1.json", map);
     engine::Prefs::OpenInMemory();
     {
         engine::World world;
@@ -67,8 +67,8 @@ TEST(BootWithABrokenLevelTest, TheLoadFailsNamingTheFileEntryAndFieldAndTheWorld
             world.Step(1.0f / 60.0f);
         }
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_NE(failures[0].find("GameScene1: "), std::string::npos) << failures[0];
-        EXPECT_NE(failures[0].find("GameScene1.json: grounds[2].requirements[0].amount: must be "
+        EXPECT_NE(failures[0].find("Tutorial1: "), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find("Tutorial1.json: grounds[2].requirements[0].amount: must be "
                                    "at least 1"),
                   std::string::npos)
             << failures[0];

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
+#include "game/framework/scene/GameSettings.h"
 #include "game/scenes/level/LevelData.h"
 
 namespace {
@@ -77,6 +80,8 @@ TEST(LevelDataTest, BrokenFilesNameTheFileTheEntryAndTheField) {
         {Level(kField, kExpansion), "L.json: grounds[0]: the first ground must be"},
         {R"({"grounds": [], "banks": []})", "L.json: grounds: a level needs at least one ground"},
         {R"({"grounds": )", "L.json: line 1, column 13: syntax error"},
+        {R"({"look": {"grass": [0.5, 1.5, 0.2]}, "grounds": [)" + kExpansion + R"(], "banks": []})",
+         "L.json: look.grass: every part of a colour must be from 0 to 1"},
     };
     for (const Case& c : cases) {
         try {
@@ -89,11 +94,36 @@ TEST(LevelDataTest, BrokenFilesNameTheFileTheEntryAndTheField) {
     }
 }
 
-TEST(LevelDataTest, TheShippedLevelsAreValid) {
+TEST(LevelDataTest, ALevelMayGiveItsOwnColoursAndKeepsTheOthers) {
+    const LevelData level =
+        ParseLevelData("L.json", R"({"look": {"wall": [0.7, 0.4, 0.3]}, "grounds": [)" +
+                                     kExpansion + R"(], "banks": []})");
+    EXPECT_EQ(level.look.wall, glm::vec4(0.7f, 0.4f, 0.3f, 1.0f));
+    EXPECT_EQ(level.look.grass, LevelData::Look{}.grass);
+}
+
+// Every level of the scene lists loads, and no two levels share a ground id: what one level
+// stores for its grounds is never read by another.
+TEST(LevelDataTest, TheListedLevelsAreValidAndKeepTheirGroundIdsApart) {
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-    const LevelData level = Main::Scripts::LoadLevelData("GameScene1");
-    EXPECT_GE(level.grounds.size(), 6u);
-    EXPECT_FALSE(level.banks.empty());
+    const auto lists = Tavo::Corrin::GameSettings::SelectedSceneLoadSettings();
+    ASSERT_TRUE(lists.has_value());
+    std::vector<std::pair<int32_t, int32_t>> idRanges;  // first id, one past the last
+    for (const auto* list : {&lists->tutorialScenes, &lists->gameSceneList}) {
+        for (const auto& scene : *list) {
+            const LevelData level = Main::Scripts::LoadLevelData(scene.Name());
+            const int32_t first = level.offset;
+            const int32_t end = first + static_cast<int32_t>(level.grounds.size());
+            for (const auto& [otherFirst, otherEnd] : idRanges) {
+                EXPECT_TRUE(end <= otherFirst || first >= otherEnd)
+                    << scene.Name() << " reuses ground ids " << first << ".." << end - 1;
+            }
+            idRanges.emplace_back(first, end);
+            EXPECT_GE(level.grounds.size(), 4u) << scene.Name();
+        }
+    }
+    EXPECT_EQ(idRanges.size(), 8u);
+    engine::Resources::SetRoot("assets");
 }
 
 }  // namespace

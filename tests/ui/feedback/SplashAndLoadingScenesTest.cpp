@@ -113,7 +113,7 @@ TEST_F(SplashAndLoadingScenesTest, BootShowsTheSplashThenTheLevelKeepingLoaderAn
     EXPECT_NE(world.FindObjectOfType<Tavo::Corrin::UI::TapFeedback::TapFeedbackController>(),
               nullptr);
     Seconds(4.0f);
-    EXPECT_EQ(world.scenes().activeScene().name(), "GameScene1");
+    EXPECT_EQ(world.scenes().activeScene().name(), "Tutorial1");
     EXPECT_EQ(Splash(), nullptr);
     EXPECT_NE(Tavo::Corrin::SceneManagement::GameManager::Instance(), nullptr);
     EXPECT_NE(world.FindObjectOfType<Tavo::Corrin::Haptic::HapticManager>(), nullptr);
@@ -125,7 +125,7 @@ TEST_F(SplashAndLoadingScenesTest, ALevelLoadedBehindTheLoadingSceneShowsItUntil
     ASSERT_NE(loader, nullptr);
     loader->LoadCurrentLevelScene(true);
     bool sawLoading = false;
-    for (int i = 0; i < 100 && world.scenes().activeScene().name() != "GameScene1"; ++i) {
+    for (int i = 0; i < 100 && world.scenes().activeScene().name() != "Tutorial1"; ++i) {
         world.Step(kFrame);
         sawLoading =
             sawLoading || (world.FindObjectOfType<Tavo::Corrin::UI::LoadingSphereAnimation>() &&
@@ -133,7 +133,7 @@ TEST_F(SplashAndLoadingScenesTest, ALevelLoadedBehindTheLoadingSceneShowsItUntil
     }
     EXPECT_TRUE(sawLoading);
     Seconds(0.1f);
-    EXPECT_EQ(world.scenes().activeScene().name(), "GameScene1");
+    EXPECT_EQ(world.scenes().activeScene().name(), "Tutorial1");
     EXPECT_EQ(world.FindObjectOfType<Main::Scripts::LoadingSquareAnimation>(), nullptr);
 }
 

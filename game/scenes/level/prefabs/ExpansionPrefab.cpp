@@ -17,15 +17,17 @@ namespace {
 
 constexpr float kDisplayAbovePoint = 2.4f;
 
-engine::SceneObject& AddWall(engine::SceneObject& root, const LevelData::Box& box, size_t i) {
+engine::SceneObject& AddWall(engine::SceneObject& root, const LevelData::Box& box, size_t i,
+                             glm::vec4 colour) {
     engine::SceneObject& wall = Blocker(root, "Wall" + std::to_string(i), box);
-    Models::AddWall(wall, box.size);
+    Models::AddWall(wall, box.size, colour);
     return wall;
 }
 
 }  // namespace
 
-GroundID& BuildExpansion(engine::World& world, const LevelData::Ground& ground) {
+GroundID& BuildExpansion(engine::World& world, const LevelData::Ground& ground,
+                         const LevelData::Look& look) {
     engine::SceneObject& root = world.CreateObject(ground.name);
     root.transform().SetPosition(ground.position);
     auto& groundID = root.AddComponent<GroundID>();
@@ -33,11 +35,11 @@ GroundID& BuildExpansion(engine::World& world, const LevelData::Ground& ground) 
     controller.groundID = &groundID;
     controller.isLastExpand = ground.expansion.last;
 
-    controller.model = &Models::AddGround(root, ground.size).transform();
+    controller.model = &Models::AddGround(root, ground.size, look.grass).transform();
     auto& walkable = root.AddComponent<engine::NavWalkable>();
     walkable.size = {ground.size.x, 0.0f, ground.size.y};
     for (size_t i = 0; i < ground.expansion.walls.size(); ++i) {
-        controller.walls.emplace_back(AddWall(root, ground.expansion.walls[i], i));
+        controller.walls.emplace_back(AddWall(root, ground.expansion.walls[i], i, look.wall));
     }
 
     const LevelData::Box& grey = ground.expansion.greyVolume;

@@ -13,6 +13,7 @@ class GroundID;
 namespace Main::Scripts::LevelPrefabs {
 
 // One walled-off area of the map: its walls, the grey volume over it and its payment point.
-GroundID& BuildExpansion(engine::World& world, const LevelData::Ground& ground);
+GroundID& BuildExpansion(engine::World& world, const LevelData::Ground& ground,
+                         const LevelData::Look& look);
 
 }  // namespace Main::Scripts::LevelPrefabs

@@ -35,8 +35,11 @@ TEST(SettingsAssetsTest, TheShippedAssetsNameTheGamesScenesAndIdentity) {
     EXPECT_EQ(scenes->splashScene.Name(), "Splash");
     EXPECT_EQ(scenes->levelSelectScene.Name(), "LevelSelect");
     EXPECT_EQ(scenes->loadingScene.Name(), "Loading");
-    EXPECT_TRUE(scenes->tutorialScenes.empty());
-    EXPECT_EQ(Names(scenes->gameSceneList), std::vector<std::string>{"GameScene1"});
+    EXPECT_EQ(Names(scenes->tutorialScenes),
+              (std::vector<std::string>{"Tutorial1", "Tutorial2", "Tutorial3"}));
+    EXPECT_EQ(Names(scenes->gameSceneList),
+              (std::vector<std::string>{"GameScene1", "GameScene2", "GameScene3", "GameScene4",
+                                        "GameScene5"}));
     EXPECT_EQ(Names(scenes->otherScenes), std::vector<std::string>{"Adventure"});
 
     ASSERT_TRUE(configs.has_value());

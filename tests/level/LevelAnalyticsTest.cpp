@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Scene.h"
 #include "game/money/GroundID.h"
 #include "game/services/publisher/AnalyticsLog.h"
 #include "game/services/publisher/PublisherServices.h"
@@ -43,6 +44,35 @@ TEST(LevelAnalyticsTest, OpeningTheSecondFieldAndTakingItsPetrolReachTheAnalytic
     EXPECT_EQ(log.events[2]["parameters"].dump(),
               nlohmann::ordered_json({{"id", field2}, {"fieldType", 20}}).dump());
     EXPECT_EQ(log.events[3]["parameters"]["petrol_amount"], 1);
+}
+
+// The game as a player starts it: the boot scene starts the services and the first journey,
+// then the level's events follow in the same file.
+TEST(LevelAnalyticsTest, FromTheBootTheFirstJourneyStartsBeforeTheLevelsEvents) {
+    const test::TempDir data;
+    {
+        test::LevelRun run(data.Path());
+        Publisher::StartServices(run.world(), data.Path());
+        run.Load("Boot");
+        ASSERT_TRUE(run.RunUntil(
+            [&] { return run.world().scenes().activeScene().name() == "GameScene1"; }, 6.0));
+        std::ifstream script(std::string(CASHCROP_ASSETS_DIR) + "/scripts/first-field.json");
+        run.Play(nlohmann::json::parse(script));
+        run.Seconds(30.0);
+        Publisher::StopServices();
+    }
+    const Publisher::AnalyticsLog log = Publisher::AnalyticsLog::Read(data.Path());
+    std::vector<std::string> events;
+    for (const auto& event : log.events) {
+        events.push_back(event["service"].get<std::string>() + " " +
+                         event["name"].get<std::string>());
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"social activate_app", "vorell journey_started",
+                                                "vorell started_state", "vorell level_started",
+                                                "vorell unlocked_field", "vorell oil_collected"}));
+    ASSERT_GE(log.events.size(), 2u);
+    EXPECT_EQ(log.events[1]["parameters"].dump(),
+              nlohmann::ordered_json({{"id", "001"}, {"level_id", 1}}).dump());
 }
 
 }  // namespace

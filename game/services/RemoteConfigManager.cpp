@@ -113,6 +113,12 @@ void RemoteConfigManager::ApplyRemoteValues() {
     OnRemoteConfigLoaded.Raise();
 }
 
+void RemoteConfigManager::LoadAndApply() {
+    VorellSDK::RemoteConfig::GetInstance().Load(VorellSDK::RemoteConfig::SourcePath(),
+                                                RemoteConfigKeys());
+    ApplyRemoteValues();
+}
+
 std::optional<std::vector<float>> RemoteConfigManager::IdleStringPricesToFloatPrices(
     std::string_view priceStr) {
     return ParseList<float>(priceStr);

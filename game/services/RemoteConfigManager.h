@@ -20,6 +20,9 @@ public:
 
     // Reads every key in order from the client's store and writes it to its target.
     static void ApplyRemoteValues();
+    // Reads the client's remote file into its store, then writes the values: for a run that
+    // starts in a level rather than the boot scene.
+    static void LoadAndApply();
 
     // "10,20,30" gives [10, 20, 30]; none when a piece is not a number.
     [[nodiscard]] static std::optional<std::vector<float>> IdleStringPricesToFloatPrices(

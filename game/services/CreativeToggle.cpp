@@ -1,12 +1,28 @@
 #include "game/services/CreativeToggle.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/framework/scene/GameManager.h"
 
 namespace Tavo::Corrin::CreativeBuild {
+
+void CreativeToggle::JumpToLevelSelect() {
+    auto* loader = SceneManagement::GameManager::Instance();
+    if (!loader) {
+        return;
+    }
+    // A build without the scene stays where it is: loading a scene that is not there would
+    // end the run.
+    const auto& lists = loader->sceneLoadSettingsSo;
+    if (!lists || !sceneObject().world().scenes().IsRegistered(lists->levelSelectScene.Name())) {
+        engine::Log::Warn("CreativeToggle: this build has no level select scene");
+        return;
+    }
+    loader->LoadLevelSelectScene(false);
+}
 
 void CreativeToggle::OnStart() {
     auto* trigger = sceneObject().GetComponent<engine::EventTrigger>();
@@ -28,9 +44,7 @@ void CreativeToggle::OnUpdate() {
     if (isDown) {
         elapsedTime += engine::Time::deltaTime();
         if (elapsedTime >= kHoldSeconds) {
-            if (auto* loader = SceneManagement::GameManager::Instance()) {
-                loader->LoadLevelSelectScene(false);
-            }
+            JumpToLevelSelect();
             isDown = false;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/log/LogCapture.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventTrigger.h"
@@ -24,13 +25,15 @@ protected:
         engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
         engine::Prefs::OpenInMemory();
         Main::Scripts::RegisterScenes(world);
-        world.scenes().Register("LevelSelect", [this](engine::Scene&) { ++levelSelectLoads; });
+    }
+    ~CreativeToggleTest() override { engine::Prefs::Close(); }
+
+    void Boot() {
         world.scenes().LoadSceneNow("Boot");
         for (int i = 0; i < 6 * 60 && world.scenes().activeScene().name() == "Boot"; ++i) {
             world.Step(kFrame);
         }
     }
-    ~CreativeToggleTest() override { engine::Prefs::Close(); }
 
     void Hold(float seconds) {
         Pointer(Trigger::PointerDown);
@@ -54,6 +57,8 @@ protected:
 };
 
 TEST_F(CreativeToggleTest, HoldingTheHiddenSpotThreeSecondsJumpsOnceToTheLevelSelectScene) {
+    world.scenes().Register("LevelSelect", [this](engine::Scene&) { ++levelSelectLoads; });
+    Boot();
     ASSERT_EQ(world.scenes().activeScene().name(), "GameScene1");
     Hold(2.9f);
     EXPECT_EQ(levelSelectLoads, 0);
@@ -66,6 +71,18 @@ TEST_F(CreativeToggleTest, HoldingTheHiddenSpotThreeSecondsJumpsOnceToTheLevelSe
     // The panel came along and still works.
     Hold(3.1f);
     EXPECT_EQ(levelSelectLoads, 2);
+}
+
+TEST_F(CreativeToggleTest, WithoutALevelSelectSceneTheGameStaysInTheLevel) {
+    int failures = 0;
+    const engine::Subscription failed = world.scenes().sceneLoadFailed.Subscribe(
+        [&](const std::string&, const std::string&) { ++failures; });
+    Boot();
+    engine::LogCapture log;
+    Hold(3.5f);
+    EXPECT_EQ(world.scenes().activeScene().name(), "GameScene1");
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(log.Contains("CreativeToggle: this build has no level select scene"));
 }
 
 }  // namespace

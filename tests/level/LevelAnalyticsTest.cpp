@@ -75,4 +75,30 @@ TEST(LevelAnalyticsTest, FromTheBootTheFirstJourneyStartsBeforeTheLevelsEvents) 
               nlohmann::ordered_json({{"id", "001"}, {"level_id", 1}}).dump());
 }
 
+// Two minutes after the boot the first journey completes, and 2 s later the second one
+// starts, while the first level runs.
+TEST(LevelAnalyticsTest, TheFirstJourneyCompletesInTheLevelAfterTwoMinutes) {
+    const test::TempDir data;
+    {
+        test::LevelRun run(data.Path());
+        Publisher::StartServices(run.world(), data.Path());
+        run.Load("Boot");
+        // The boot takes up to 5 s without an ad manager that reports ready.
+        run.Seconds(128.0);
+        Publisher::StopServices();
+    }
+    std::vector<std::string> journeys;
+    for (const auto& event : Publisher::AnalyticsLog::Read(data.Path()).events) {
+        const std::string name = event["name"];
+        if (name.starts_with("journey_")) {
+            journeys.push_back(name + " " + event["parameters"].dump());
+        }
+    }
+    EXPECT_EQ(journeys,
+              (std::vector<std::string>{
+                  R"(journey_started {"id":"001","level_id":1})",
+                  R"(journey_completed {"id":"001","journey_duration":120.0,"levelId":1})",
+                  R"(journey_started {"id":"002","level_id":1})"}));
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 
 // Above the splash and loading screens too.
 constexpr int kPanelSortingOrder = 200;
-constexpr float kToggleSize = 120.0f;
+// Inside the margin above the HUD's readouts.
+constexpr float kToggleSize = 80.0f;
 
 }  // namespace
 

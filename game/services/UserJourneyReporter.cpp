@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
@@ -45,6 +46,11 @@ std::optional<int32_t> JourneyOfReport(std::string_view report) {
     return std::max(journey, 1);
 }
 
+// The number after `journey`; a stored report at the last number stays there.
+int32_t NextJourney(int32_t journey) {
+    return journey < std::numeric_limits<int32_t>::max() ? journey + 1 : journey;
+}
+
 }  // namespace
 
 std::string UserJourneyReporter::UserJourneyLatestReport() {
@@ -78,7 +84,7 @@ void UserJourneyReporter::Setup() {
                 ResetTimer();
                 return;
             }
-            ++JourneyLevel;
+            JourneyLevel = NextJourney(JourneyLevel);
         } else {
             engine::Log::Warn(
                 "User journey: stored report \"{}\" is unreadable; journeys start over", report);
@@ -103,7 +109,7 @@ void UserJourneyReporter::LogUserJourneyCompleteEvent() {
     ParametricAnalyticsManager::LogJourneyCompleted(JourneyId(JourneyLevel),
                                                     GetUserJourneyDuration());
     SetUserJourneyLatestReport(Report(JourneyLevel, "Completed"));
-    ++JourneyLevel;
+    JourneyLevel = NextJourney(JourneyLevel);
 }
 
 UserJourneyReporter::Stage UserJourneyReporter::CurrentStage() {

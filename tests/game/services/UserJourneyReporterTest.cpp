@@ -171,6 +171,7 @@ TEST_F(UserJourneyReporterTest, TheStoredReportDecidesTheJourneyOfTheNextLaunch)
         {"Journey_7_Started", {}, "completed 007 after 120"},
         {"Journey_7_Completed", {"started 008"}, "completed 008 after 120"},
         {"Journey_0_Started", {}, "completed 001 after 120"},
+        {"Journey_2147483647_Completed", {"started 2147483647"}, "completed 2147483647 after 120"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

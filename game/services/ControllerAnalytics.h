@@ -22,14 +22,14 @@ public:
 
     static inline ControllerAnalytics* Instance = nullptr;
 
-    static void LogImpression(const PexlyGames::Advertisements::AdInfo& ad,
-                              std::string_view adFormat);
-
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    static void LogImpression(const PexlyGames::Advertisements::AdInfo& ad,
+                              std::string_view adFormat);
+
     std::array<engine::Subscription, 3> revenuePaid_;
 };
 

@@ -93,14 +93,18 @@ void LevelRun::Tap() {
     Frames(2);
 }
 
-void LevelRun::TapOn(const engine::Transform& widget) {
+glm::vec2 LevelRun::ScreenPointOf(const engine::Transform& widget) {
     const engine::Canvas* canvas = widget.sceneObject().GetComponentInParent<engine::Canvas>();
     glm::vec2 screen{0.0f};
     if (!canvas || !canvas->rootCanvas().WorldToScreenPoint(widget.position(), screen)) {
         throw std::invalid_argument(widget.sceneObject().name() + " is not on a screen canvas");
     }
     // The default screen is the reference screen, so screen pixels are script positions.
-    script_->PointerDown(screen).PointerUp();
+    return screen;
+}
+
+void LevelRun::TapOn(const engine::Transform& widget) {
+    script_->PointerDown(ScreenPointOf(widget)).PointerUp();
     Frames(2);
 }
 

@@ -56,6 +56,8 @@ public:
     void Tap();
     // A tap on a widget of the screen, where it is drawn now.
     void TapOn(const engine::Transform& widget);
+    // Where a widget of the screen is drawn now, as a script position.
+    [[nodiscard]] static glm::vec2 ScreenPointOf(const engine::Transform& widget);
     // Steers with a finger on the joystick until the player stands within `reach` of target
     // (on the ground plane), then lifts the finger. False when it did not get there in time.
     bool WalkTo(glm::vec3 target, float reach = 0.25f, double maxSeconds = 20.0);

@@ -10,6 +10,8 @@
 #include "game/framework/scene/LevelManager.h"
 #include "game/framework/utils/EventTriggerExtensions.h"
 #include "game/framework/utils/Helper.h"
+#include "game/helpers/HelperPromptUI.h"
+#include "game/helpers/HelperStateMachine.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
 #include "game/player/Player.h"
@@ -194,7 +196,7 @@ void InGameUI::CloseBankUI() {
     RearmContacts();
 }
 
-void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& /*helper*/) {
+void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& helper) {
     if (IsShown(helperPromptUI)) {
         return;
     }
@@ -202,6 +204,7 @@ void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& /*helper*/)
         movement->SetCanMove(false);
     }
     SetShown(helperPromptUI, true);
+    helperPromptUI->helper = &helper;
     CloseAllUI();
     SuspendContacts();
 }

@@ -61,6 +61,16 @@ struct LevelData {
     std::vector<Ground> grounds;  // in ground id order
     std::vector<Bank> banks;
     std::vector<Box> walls;
+
+    // A sleeping helper on a field, delivering to one of the banks.
+    struct Helper {
+        size_t ground = 0;         // index into grounds: the field it harvests
+        glm::vec3 position{0.0f};  // where it stands, relative to its field's position
+        float yaw = 0.0f;
+        int32_t capacity = 10;  // notes per trip
+        size_t bank = 0;        // index into banks
+    };
+    std::vector<Helper> helpers;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

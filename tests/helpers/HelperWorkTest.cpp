@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/WorldLabel.h"
+#include "engine/ui/Text.h"
 #include "game/bank/Bank.h"
+#include "game/bank/BankTrigger.h"
+#include "game/bank/BankUI.h"
+#include "game/framework/utils/ExtensionFunctions.h"
 #include "game/money/SpawnMoney.h"
 #include "helpers/HelperRun.h"
 
@@ -15,7 +20,7 @@ using Main::Scripts::HelperStateMachine;
 using test::HelperRun;
 
 // One open field on the left, the bank on the right and a fence between them that the
-// helper has to walk round. `extra` adds members to the map.
+// helper has to walk round, given as `walls`, and the helpers.
 std::string FencedMap(const std::string& walls, const std::string& helpers) {
     return R"({"groundSize": [24, 24], "playerStart": [-5, 0, -6],
       "grounds": [
@@ -74,8 +79,7 @@ TEST(HelperWorkTest, AHiredHelperHarvestsWalksRoundTheFenceAndBanksTwoUnitsANote
             return Bank::moneyCount > 0;
         },
         30.0));
-    // Ten notes at a tenth of a second each once it stands at the bank.
-    const double deliveryStart = 0.0;
+    // Ten notes a tenth of a second apart once it stands at the bank.
     int frames = 0;
     ASSERT_TRUE(run.RunUntil(
         [&] {
@@ -84,7 +88,7 @@ TEST(HelperWorkTest, AHiredHelperHarvestsWalksRoundTheFenceAndBanksTwoUnitsANote
             return Bank::moneyCount == 20;
         },
         3.0));
-    EXPECT_NEAR(frames / 60.0, 0.9, 0.1 + deliveryStart);
+    EXPECT_NEAR(frames / 60.0, 0.9, 0.1);
     EXPECT_EQ(helper.stackCount(), 0);
     EXPECT_EQ(stepsInside, 0);
     // Round the fence's southern end.
@@ -98,6 +102,99 @@ TEST(HelperWorkTest, AHiredHelperHarvestsWalksRoundTheFenceAndBanksTwoUnitsANote
         },
         60.0));
     EXPECT_EQ(stepsInside, 0);
+}
+
+// The bank in a pen of walls: no way in.
+const std::string kPen =
+    R"({"position": [2.5, 0, 3.1], "size": [0.6, 1.5, 9]},
+       {"position": [9.5, 0, 3.1], "size": [0.6, 1.5, 9]},
+       {"position": [6, 0, -1.2], "size": [7.6, 1.5, 0.6]},
+       {"position": [6, 0, 7.4], "size": [7.6, 1.5, 0.6]})";
+
+TEST(HelperWorkTest, AHelperThatCannotReachItsBankWaitsKeepingItsNotes) {
+    HelperRun run;
+    run.StartMap(FencedMap(kPen, kOneHelper));
+    HelperStateMachine& helper = run.helper();
+    ASSERT_TRUE(run.RunUntil([&] { return helper.field->_createdObjects.size() > 20; }, 10.0));
+    ASSERT_TRUE(run.Hire(helper));
+    ASSERT_TRUE(run.RunUntil([&] { return helper.stackCount() == 10; }, 20.0));
+
+    run.Seconds(20.0);
+    EXPECT_EQ(helper.stackCount(), 10);
+    EXPECT_EQ(Bank::moneyCount, 0);
+    EXPECT_FALSE(helper.arrivedBank);
+    EXPECT_FALSE(helper.canHarvestMoney);
+    // It stands by the pen, outside it.
+    const Footprint pen{{6.0f, 3.1f}, {3.8f, 4.6f}};
+    EXPECT_FALSE(pen.Holds(helper.transform().position()));
+}
+
+TEST(HelperWorkTest, HelpersOnOneFieldShareItWithoutWalkingThroughEachOther) {
+    HelperRun run;
+    run.StartMap(FencedMap(
+        kFence, kOneHelper + "," + R"({"field": "F", "position": [-2.6, 0, 0], "capacity": 6})"));
+    ASSERT_EQ(run.helpers().size(), 2u);
+    HelperStateMachine& first = run.helper(0);
+    HelperStateMachine& second = run.helper(1);
+    ASSERT_TRUE(run.RunUntil([&] { return first.field->_createdObjects.size() > 20; }, 10.0));
+    ASSERT_TRUE(run.Hire(first));
+    ASSERT_TRUE(run.Hire(second));
+
+    float closest = 100.0f;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            closest = std::min(closest, glm::distance(first.transform().position(),
+                                                      second.transform().position()));
+            return Bank::moneyCount >= 2 * (10 + 6) * 2;
+        },
+        90.0));
+    // Each keeps its body's width from the other, less what the crowd lets them squeeze.
+    EXPECT_GT(closest, 0.6f);
+}
+
+TEST(HelperWorkTest, InTheFirstLevelAHiredHelperFillsTheBankThatThePlayerEmpties) {
+    HelperRun run;
+    run.Start();
+    HelperStateMachine& helper = run.helper(0);
+    ASSERT_TRUE(run.Hire(helper));
+    const Main::Scripts::Bank& bank = *helper.bank;
+
+    // Never into the bank's walls or over the map's edge walls on the way.
+    const glm::vec3 bankAt = bank.transform().position();
+    int stepsInside = 0;
+    const auto watch = [&] {
+        const glm::vec3 p = helper.transform().position();
+        const bool inBank = std::abs(p.x - bankAt.x) < 1.4f && std::abs(p.z - bankAt.z) < 1.5f;
+        const bool offMap = std::abs(p.x) > 15.0f || p.z < -22.0f;
+        stepsInside += inBank || offMap ? 1 : 0;
+        return Bank::moneyCount;
+    };
+    ASSERT_TRUE(run.RunUntil([&] { return watch() == 20; }, 60.0));
+    EXPECT_EQ(bank.creditText->text, "$20 ");
+    // The helper rests a second at the bank, then goes back for more.
+    ASSERT_TRUE(run.RunUntil([&] { return watch() == 40; }, 60.0));
+    EXPECT_EQ(stepsInside, 0);
+
+    // The player walks into the bank: its panel shows the balance, and a delivery made while
+    // it is open shows at once.
+    const auto* door = run.world().FindObjectOfType<Main::Scripts::BankTrigger>();
+    ASSERT_TRUE(run.WalkTo(door->transform().position()));
+    const Main::Scripts::BankUI& panel = *HelperRun::hud().bankUI;
+    ASSERT_TRUE(panel.sceneObject().activeSelf());
+    const int32_t carried = run.stack().currentObjCount;
+    const int32_t banked = Bank::moneyCount;
+    EXPECT_EQ(panel.totalMoney->text, Tavo::Corrin::ExtensionFunctions::FormatMoney(banked));
+    ASSERT_TRUE(run.RunUntil([&] { return Bank::moneyCount > banked; }, 60.0));
+    // Refreshed once the last note is handed over.
+    ASSERT_TRUE(run.RunUntil([&] { return helper.stackCount() == 0; }, 5.0));
+    run.Seconds(0.2);
+    EXPECT_EQ(panel.totalMoney->text,
+              Tavo::Corrin::ExtensionFunctions::FormatMoney(Bank::moneyCount));
+
+    const int32_t before = Bank::moneyCount;
+    run.TapOn(panel.withdrawButton->transform());
+    EXPECT_EQ(Bank::moneyCount, 0);
+    EXPECT_EQ(run.stack().currentObjCount, carried + before / 2);
 }
 
 }  // namespace

@@ -30,10 +30,14 @@ public:
     using LevelRun::LevelRun;
 
     void Start(const std::string& scene = "GameScene1") {
+        Open(scene);
+        Tap();
+    }
+    // Loaded, with the ad manager, and not started yet.
+    void Open(const std::string& scene = "GameScene1") {
         Main::Scripts::Bank::moneyCount = 0;
         Load(scene);
         world().CreateObject("RwManager").AddComponent<Main::Scripts::RwManager>();
-        Tap();
     }
     // A map of its own, e.g. a bank behind a fence.
     void StartMap(const std::string& json) {

@@ -76,8 +76,12 @@ engine::SceneObject& AddHireSign(engine::SceneObject& root, HelperFillbarControl
 StackMoney& AddStack(engine::SceneObject& root, engine::SceneObject& stackPoint, int32_t capacity) {
     auto& stack = root.AddComponent<StackMoney>();
     stack.stackStartPoint = &stackPoint.transform();
-    stack.stackLimitX = 1;
-    stack.stackLimitY = 10;
+    // Two bundles side by side, centred on the back, five high: a trip's notes stay below
+    // the helper's head.
+    stack.stackLimitX = 2;
+    stack.stackLimitY = 5;
+    stackPoint.transform().SetLocalPosition(stackPoint.transform().localPosition() +
+                                            glm::vec3(-0.5f * stack.xOffset, 0.0f, 0.0f));
     stack.stackSize = capacity;
     stack.isPlayer = false;
     return stack;

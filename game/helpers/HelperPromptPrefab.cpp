@@ -46,7 +46,7 @@ engine::Ref<HelperPromptUI> BuildHelperPrompt(engine::Transform& hud) {
     engine::Button& claim = AddButton(panel, "ClaimButton",
                                       {.anchor = {0.5f, 0.0f},
                                        .pivot = {0.5f, 0.5f},
-                                       .position = {0.0f, 330.0f},
+                                       .position = {0.0f, 290.0f},
                                        .size = kClaimSize},
                                       Colors::kRewardOrange, "HIRE", 96.0f);
     AddVideoBadge(claim.transform());
@@ -55,7 +55,7 @@ engine::Ref<HelperPromptUI> BuildHelperPrompt(engine::Transform& hud) {
     prompt.cancelButton = AddButton(panel, "CancelButton",
                                     {.anchor = {0.5f, 0.0f},
                                      .pivot = {0.5f, 0.5f},
-                                     .position = {0.0f, 110.0f},
+                                     .position = {0.0f, 95.0f},
                                      .size = kCancelSize},
                                     Colors::kMutedInk, "NO, THANKS", 54.0f);
 

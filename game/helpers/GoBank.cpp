@@ -29,10 +29,12 @@ constexpr float kGrowSeconds = 0.3f;
 constexpr float kNoteGap = 0.1f;
 constexpr float kRestAfterDelivery = 1.0f;
 
+// A hidden panel fills its texts when it opens, so only a shown one is refreshed.
 void RefreshBankPanel() {
     const Tavo::Corrin::UI::UIManager* ui = Tavo::Corrin::UI::UIManager::Instance();
     const Tavo::Corrin::UI::InGame::InGameUI* hud = ui ? ui->InGameUI.get() : nullptr;
-    if (BankUI* panel = hud ? hud->bankUI.get() : nullptr) {
+    BankUI* panel = hud ? hud->bankUI.get() : nullptr;
+    if (panel && panel->sceneObject().activeInHierarchy()) {
         panel->UpdateTexts();
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/WorldLabel.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/ui/Text.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
@@ -21,14 +22,16 @@ using test::HelperRun;
 
 // One open field on the left, the bank on the right and a fence between them that the
 // helper has to walk round, given as `walls`, and the helpers.
-std::string FencedMap(const std::string& walls, const std::string& helpers) {
+std::string FencedMap(const std::string& walls, const std::string& helpers,
+                      const std::string& interval = "0.05") {
     return R"({"groundSize": [24, 24], "playerStart": [-5, 0, -6],
       "grounds": [
         {"kind": "expansion", "name": "Area", "position": [0, 0, 40],
          "requirements": [{"type": "Money", "amount": 100000}],
          "walls": [], "greyVolume": {"position": [0, 0, 40], "size": [10, 3, 10]}},
         {"kind": "field", "name": "F", "position": [-6, 0, 3], "size": [3.6, 4.4],
-         "requirements": [], "openFromStart": true, "grid": [10, 10], "interval": 0.05}],
+         "requirements": [], "openFromStart": true, "grid": [10, 10], "interval": )" +
+           interval + R"(}],
       "banks": [{"position": [6, 0, 3], "yaw": 0}],
       "walls": [)" +
            walls + R"(],
@@ -195,6 +198,39 @@ TEST(HelperWorkTest, InTheFirstLevelAHiredHelperFillsTheBankThatThePlayerEmpties
     run.TapOn(panel.withdrawButton->transform());
     EXPECT_EQ(Bank::moneyCount, 0);
     EXPECT_EQ(run.stack().currentObjCount, carried + before / 2);
+}
+
+TEST(HelperWorkTest, ItStartsOnThreeNotesAndAfterATripWaitsForNotesByTheBank) {
+    HelperRun run;
+    // Slow notes: the field runs empty before the helper's stack is full.
+    run.StartMap(FencedMap(kFence, kOneHelper, "2"));
+    HelperStateMachine& helper = run.helper();
+    const glm::vec3 asleepAt = helper.transform().position();
+    const size_t notesAtHire = helper.field->_createdObjects.size();
+    ASSERT_TRUE(run.Hire(helper));
+    ASSERT_LT(notesAtHire, 3u);
+
+    int frames = 0;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            ++frames;
+            return helper.navMeshAgent->hasPath();
+        },
+        10.0));
+    EXPECT_GE(frames, 48) << "0.8 seconds after the hire at the earliest";
+    EXPECT_GE(helper.field->_createdObjects.size(), 3u);
+
+    // Before its first trip, an empty field sends it back where it slept.
+    const auto waitsAt = [&](glm::vec3 home) {
+        return helper.field->_createdObjects.empty() && helper.stackCount() < 10 &&
+               glm::distance(helper.navMeshAgent->destination(), home) < 1.0f;
+    };
+    ASSERT_TRUE(run.RunUntil([&] { return waitsAt(asleepAt); }, 30.0));
+    ASSERT_TRUE(run.RunUntil([] { return Bank::moneyCount == 20; }, 90.0));
+    const glm::vec3 byTheBank = helper.transform().position();
+    ASSERT_TRUE(run.RunUntil([&] { return helper.stackCount() > 0; }, 30.0));
+    // After it, the spot by the bank where it handed its notes over.
+    ASSERT_TRUE(run.RunUntil([&] { return waitsAt(byTheBank); }, 60.0));
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ engine::Routine HarvestMoney::Start() {
     initialPos = HelperStateMachine.transform().position();
     co_await BetterWaitForSeconds::Wait(kStartDelay);
     co_await engine::WaitUntil([this] { return PiecesOnField() > kNotesToStart; });
+    // The agent lives on the helper, whose component runs this routine.
     engine::NavAgent* agent = HelperStateMachine.navMeshAgent.get();
-    SpawnMoney* field = HelperStateMachine.field.get();
-    if (!agent || !field) {
+    if (!agent) {
         co_return;
     }
     while (true) {
@@ -46,8 +46,9 @@ engine::Routine HarvestMoney::Start() {
         if (r >= PiecesOnField()) {
             continue;
         }
-        const engine::Ref<engine::Transform>& piece = field->_createdObjects[r];
+        const engine::Transform* piece = Piece(r);
         if (!piece) {
+            co_await engine::NextFrame();
             continue;
         }
         // A note someone else takes meanwhile is still walked to.
@@ -62,6 +63,11 @@ engine::Routine HarvestMoney::Start() {
 int32_t HarvestMoney::PiecesOnField() const {
     const SpawnMoney* field = HelperStateMachine.field.get();
     return field ? static_cast<int32_t>(field->_createdObjects.size()) : 0;
+}
+
+const engine::Transform* HarvestMoney::Piece(int32_t index) const {
+    const SpawnMoney* field = HelperStateMachine.field.get();
+    return field ? field->_createdObjects[static_cast<size_t>(index)].get() : nullptr;
 }
 
 bool HarvestMoney::Near(glm::vec3 point, float distance) const {

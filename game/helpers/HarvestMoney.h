@@ -4,6 +4,10 @@
 
 #include "game/helpers/State.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Main::Scripts {
 
 // The helper walks its field from note to note, picking up every note it touches, until its
@@ -19,6 +23,8 @@ public:
 
 private:
     [[nodiscard]] int32_t PiecesOnField() const;
+    // Note `index` of the field's list (below PiecesOnField), or none.
+    [[nodiscard]] const engine::Transform* Piece(int32_t index) const;
     [[nodiscard]] bool Near(glm::vec3 point, float distance) const;
 
     // The note walked to now; a member so the waits capture nothing but the state.

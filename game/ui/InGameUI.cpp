@@ -204,7 +204,9 @@ void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& helper) {
         movement->SetCanMove(false);
     }
     SetShown(helperPromptUI, true);
-    helperPromptUI->helper = &helper;
+    if (Main::Scripts::HelperPromptUI* prompt = helperPromptUI.get()) {
+        prompt->helper = &helper;
+    }
     CloseAllUI();
     SuspendContacts();
 }

@@ -108,10 +108,14 @@ void LevelRun::TapOn(const engine::Transform& widget) {
     Frames(2);
 }
 
-bool LevelRun::WalkTo(glm::vec3 target, float reach, double maxSeconds) {
+bool LevelRun::WalkTo(glm::vec3 target, float reach, double maxSeconds,
+                      const std::function<void()>& everyFrame) {
     script_->PointerDown(kScreenCentre);
     const bool arrived = RunUntil(
         [&] {
+            if (everyFrame) {
+                everyFrame();
+            }
             const glm::vec3 position = playerPosition();
             const glm::vec2 away{target.x - position.x, target.z - position.z};
             if (glm::length2(away) <= reach * reach) {

@@ -60,7 +60,9 @@ public:
     [[nodiscard]] static glm::vec2 ScreenPointOf(const engine::Transform& widget);
     // Steers with a finger on the joystick until the player stands within `reach` of target
     // (on the ground plane), then lifts the finger. False when it did not get there in time.
-    bool WalkTo(glm::vec3 target, float reach = 0.25f, double maxSeconds = 20.0);
+    // `everyFrame`, when given, looks at the level before every frame of the walk.
+    bool WalkTo(glm::vec3 target, float reach = 0.25f, double maxSeconds = 20.0,
+                const std::function<void()>& everyFrame = {});
 
     [[nodiscard]] engine::World& world() { return *world_; }
     [[nodiscard]] engine::ScriptedInput& script() { return *script_; }

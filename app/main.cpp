@@ -18,6 +18,7 @@ cashcrop::SimOptions HeadlessRunOf(const cashcrop::PlayOptions& play) {
     cashcrop::SimOptions sim;
     sim.scene = play.scene;
     sim.dataDir = play.dataDir;
+    sim.configDir = play.configDir;
     sim.script = play.script;
     sim.seed = play.seed.value_or(sim.seed);
     sim.input = play.input;

@@ -13,6 +13,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
+#include "game/ui/menu/PauseButton.h"
 
 namespace Main::Scripts {
 namespace {
@@ -162,6 +163,7 @@ HudParts BuildHud(engine::Transform* parent) {
     petrolUI.petrolIcon = petrolCounter.transform();
     parts.petrolUI = petrolUI;
 
+    PauseButton::Add(hud);
     parts.bankUI = BuildBankPanel(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",

@@ -97,7 +97,18 @@ private:
     std::string file_;
 };
 
-json ToJson(const UserSettings& settings) {
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+namespace UserSettingsFile {
+
+nlohmann::json ToJson(const UserSettings& settings) {
     json out = {{"musicVolume", settings.musicVolume},
                 {"effectsVolume", settings.effectsVolume},
                 {"haptics", settings.haptics},
@@ -109,17 +120,6 @@ json ToJson(const UserSettings& settings) {
     }
     return out;
 }
-
-bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    return static_cast<bool>(out);
-}
-
-}  // namespace
-
-namespace UserSettingsFile {
 
 UserSettings Load(const std::filesystem::path& file) {
     UserSettings settings;

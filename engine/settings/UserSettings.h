@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 // Where the window stood and how big it was, in screen coordinates.
@@ -38,6 +40,9 @@ namespace UserSettingsFile {
 // or parsed gives the defaults, and an entry of the wrong type or out of range keeps its
 // default, each with one warning naming the file and the entry.
 [[nodiscard]] UserSettings Load(const std::filesystem::path& file);
+
+// The settings as the file keeps them.
+[[nodiscard]] nlohmann::json ToJson(const UserSettings& settings);
 
 // Writes the settings next to `file` and renames them over it, so a crash mid-write leaves the
 // old file whole; makes the folder when missing. False (after a warning) when it cannot.

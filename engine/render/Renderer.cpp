@@ -164,7 +164,13 @@ void Renderer::Render(World& world) {
     g.batch.Flush(camera.viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
+    // A see-through box shows its outer faces only: its inner ones would blend in whatever
+    // order their triangles come, and its floor would fight the ground beneath it.
+    // (The primitives wind their outer faces clockwise as the camera sees them.)
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     drawRuns(g.drawList.seeThroughRuns());
+    glDisable(GL_CULL_FACE);
 
     g.sprites.AddParticles(drawables, camera, g.batch);
     g.sprites.AddBars(drawables, camera, g.batch);

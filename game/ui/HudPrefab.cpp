@@ -58,7 +58,7 @@ Readout AddReadout(engine::Transform& hud, const char* name, glm::vec2 anchor, f
     engine::Image& badge = AddImage(
         hud, name,
         {.anchor = anchor, .pivot = anchor, .position = {x, -kTopMargin}, .size = kReadoutSize},
-        Colors::kBadge);
+        Colors::kBar);
     badge.raycastTarget = false;
     Readout readout;
     readout.icon =

@@ -19,7 +19,7 @@ PauseButton& PauseButton::Add(engine::Transform& hud) {
     engine::Button& button = Layout::AddButton(
         hud, "PauseButton",
         {.anchor = {1, 1}, .pivot = {1, 1}, .position = kPosition, .size = {kSize, kSize}},
-        Layout::Colors::kBadge, "II", 64.0f);
+        Layout::Colors::kBar, "II", 64.0f);
     auto& pause = button.sceneObject().AddComponent<PauseButton>();
     pause.clicked_ = button.onClick.Subscribe([] { engine::World::Current().SetPaused(true); });
     return pause;

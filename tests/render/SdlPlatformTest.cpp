@@ -97,4 +97,24 @@ TEST_F(SdlPlatformTest, AScriptsF1ShowsTheOverlayAndTheWorldKnows) {
     EXPECT_FALSE(buttons.overlayVisible);
 }
 
+TEST_F(SdlPlatformTest, AScriptsF11GoesFullScreenAndBackToTheWindowsSizeEvenInAFrameOfManySteps) {
+    engine::ScriptedInput script;
+    script.KeyDown(engine::Key::F11).WaitFrames(1).KeyUp(engine::Key::F11).WaitFrames(1);
+    script.KeyDown(engine::Key::F11).WaitFrames(1).KeyUp(engine::Key::F11);
+    world->System<engine::InputSystem>().SetSource(
+        std::make_unique<engine::ScriptedInput>(std::move(script)));
+    const glm::ivec2 windowed = platform->drawableSize();
+    RunFrames();
+    EXPECT_TRUE(platform->fullscreen());
+    // A slow window frame steps the world several times: each press still counts.
+    platform->BeginFrame(*world);
+    for (int step = 0; step < 3; ++step) {
+        world->Step(platform->FrameDeltaSeconds());
+    }
+    platform->EndFrame(*world);
+    EXPECT_FALSE(platform->fullscreen());
+    RunFrames();
+    EXPECT_EQ(platform->drawableSize(), windowed);
+}
+
 }  // namespace

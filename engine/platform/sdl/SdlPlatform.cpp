@@ -46,6 +46,25 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// The window's keys pressed by a script (the window's own arrive as key events). One window
+// frame may step the world more than once, so presses are counted as each step takes its
+// input, and the window takes them at the end of its frame.
+class ScriptedWindowKeys final : public WorldSystem {
+public:
+    const InputSource* windowSource = nullptr;
+    int overlayPresses = 0;
+    int fullscreenPresses = 0;
+
+    void OnInput(World& world) override {
+        const auto& input = world.System<InputSystem>();
+        if (input.source() == windowSource) {
+            return;
+        }
+        overlayPresses += input.state().keyPressedThisFrame(Key::F1) ? 1 : 0;
+        fullscreenPresses += input.state().keyPressedThisFrame(Key::F11) ? 1 : 0;
+    }
+};
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
@@ -132,7 +151,9 @@ void SdlPlatform::BeginFrame(World& world) {
     MeasureFrame();
     world.System<RenderSystem>();
     ConnectInput(world);
-    world.System<PauseKey>();  // after the input system, so that it sees this frame's keys
+    // After the input system, so that they see each step's keys.
+    world.System<PauseKey>();
+    world.System<ScriptedWindowKeys>().windowSource = installedSource_;
     ConnectSound(world);
     HandleEvents(world);
     input_->SetStick(gamepad_->leftStick());
@@ -225,15 +246,12 @@ void SdlPlatform::EndFrame(World& world) {
 }
 
 void SdlPlatform::TakeWorldRequests(World& world) {
-    // The window's own F1 and F11 arrive as key events; a script's only reach the world's input.
-    const auto& inputSystem = world.System<InputSystem>();
-    if (inputSystem.source() != installedSource_) {
-        if (inputSystem.state().keyPressedThisFrame(Key::F1)) {
-            SetOverlayVisible(!overlay_->visible());
-        }
-        if (inputSystem.state().keyPressedThisFrame(Key::F11)) {
-            ToggleFullscreen(world);
-        }
+    auto& scripted = world.System<ScriptedWindowKeys>();
+    for (; scripted.overlayPresses > 0; --scripted.overlayPresses) {
+        SetOverlayVisible(!overlay_->visible());
+    }
+    for (; scripted.fullscreenPresses > 0; --scripted.fullscreenPresses) {
+        ToggleFullscreen(world);
     }
     if (auto* buttons = world.FindSystem<DebugButtons>()) {
         buttons->overlayVisible = overlay_->visible();
@@ -302,6 +320,8 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
         SDL_SetWindowSize(window_, windowed_->width, windowed_->height);
         SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
     }
+    const glm::ivec2 drawable = drawableSize();
+    Log::Info("Full screen {}: {}x{} pixels", fullscreen ? "on" : "off", drawable.x, drawable.y);
 }
 
 WindowPlacement SdlPlatform::placement() const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -127,6 +128,13 @@ int Play(const PlayOptions& options, const PlayTime& time,
         return kNoWindowExitCode;
     }
     engine::Log::Info("Playing from scene '{}' with seed {}", options.scene, sessionOptions.seed);
+    if (!DisplayAvailable()) {
+        engine::Log::Info(
+            "No display here (DISPLAY and WAYLAND_DISPLAY are unset): the window is "
+            "off screen, so the game runs headless {}",
+            options.seconds > 0.0 ? fmt::format("until {} s of game have run", options.seconds)
+                                  : std::string("until it quits (--seconds sets an end)"));
+    }
     session.Start();
     engine::World& world = session.world();
     PexlyGames::Advertisements::AdOverlay::Build(world);

@@ -26,6 +26,9 @@ constexpr float kFieldRoom = 1.9f;  // half a field across
 constexpr float kPriceRoom = 0.6f;  // the price display's label and bar
 constexpr float kEaseRate = 3.0f;   // per second
 constexpr int kSearchSteps = 12;
+// Places farther from the player than this are left out: walking off across the map must not
+// shrink the world to keep the start in view.
+constexpr float kReach = 12.0f;
 
 // Whether every mark lies on the screen, away from its bands, for a view at `eye` looking at
 // `aim` (left-handed: x right, y up, z forward).
@@ -132,7 +135,7 @@ void GameplayFraming::GatherMarks(glm::vec3 player) {
     const UnlockSystem::Unlockable* cheapest = nullptr;
     const GamePlay::InteractionTriggers::UnlockTrigger* cheapestPoint = nullptr;
     for (const engine::Ref<GroundID>& ground : level->grounds) {
-        if (!ground) {
+        if (!ground || glm::distance2(ground->transform().position(), player) > kReach * kReach) {
             continue;
         }
         if (ground->IsOpened()) {

@@ -13,7 +13,8 @@ class VirtualCamera;
 namespace Main::Scripts {
 
 // Keeps the gameplay view wide enough for what the player works on: the open field nearest
-// the character, the cheapest closed place with its price, and the character itself. The view
+// the character, the cheapest closed place with its price (of those near the character), and
+// the character itself. The view
 // slides sideways to the middle of those and, where that is not enough (a tall narrow
 // screen), draws back along its own line until they fit between the HUD's top bar and the
 // bottom. The angle stays, so steering feels the same; a wide screen keeps the level's

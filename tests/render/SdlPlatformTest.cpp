@@ -97,6 +97,28 @@ TEST_F(SdlPlatformTest, AScriptsF1ShowsTheOverlayAndTheWorldKnows) {
     EXPECT_FALSE(buttons.overlayVisible);
 }
 
+TEST_F(SdlPlatformTest, LosingTheFocusPausesWhenThePlayerPlaysAndNotWhenAFilePlays) {
+    for (const bool playerAtTheWindow : {true, false}) {
+        SCOPED_TRACE(playerAtTheWindow ? "the player plays" : "a file plays");
+        world.reset();
+        platform.reset();
+        engine::SdlPlatformOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.pauseOnFocusLoss = playerAtTheWindow;
+        platform = std::make_unique<engine::SdlPlatform>(options);
+        world = std::make_unique<engine::World>();
+        RunFrames();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        RunFrames();
+        EXPECT_EQ(world->paused(), playerAtTheWindow);
+    }
+}
+
 TEST_F(SdlPlatformTest, AScriptsF11GoesFullScreenAndBackToTheWindowsSizeEvenInAFrameOfManySteps) {
     engine::ScriptedInput script;
     script.KeyDown(engine::Key::F11).WaitFrames(1).KeyUp(engine::Key::F11).WaitFrames(1);

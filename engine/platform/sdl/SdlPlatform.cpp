@@ -297,6 +297,9 @@ void SdlPlatform::ToggleFullscreen(World& world) {
     }
 }
 
+static_assert(SdlPlatformOptions::kSamplesFromRenderer == UserSettings::kAutoSamples,
+              "the settings' automatic multisampling is the renderer's choice");
+
 int SdlPlatform::SamplesFor(int choice) const {
     return choice != SdlPlatformOptions::kSamplesFromRenderer
                ? choice

@@ -119,6 +119,20 @@ TEST_F(SdlPlatformTest, LosingTheFocusPausesWhenThePlayerPlaysAndNotWhenAFilePla
     }
 }
 
+TEST_F(SdlPlatformTest, TheWindowOpensWithTheSizeItHadWhenThePlayerLastQuit) {
+    world.reset();
+    platform.reset();
+    engine::SdlPlatformOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    options.placement = engine::WindowPlacement{40, 30, 300, 500};
+    platform = std::make_unique<engine::SdlPlatform>(options);
+    world = std::make_unique<engine::World>();
+    EXPECT_EQ(platform->placement().width, 300);
+    EXPECT_EQ(platform->placement().height, 500);
+    EXPECT_EQ(platform->drawableSize(), glm::ivec2(300, 500));
+}
+
 TEST_F(SdlPlatformTest, AScriptsF11GoesFullScreenAndBackToTheWindowsSizeEvenInAFrameOfManySteps) {
     engine::ScriptedInput script;
     script.KeyDown(engine::Key::F11).WaitFrames(1).KeyUp(engine::Key::F11).WaitFrames(1);

@@ -112,9 +112,14 @@ void GameplayFraming::OnLateUpdate() {
     const glm::vec3 right = glm::length2(forward) > 0.0f
                                 ? glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward))
                                 : glm::vec3(1, 0, 0);
-    const float wantedShift = SidewaysShiftFor(marks_, player->position(), right);
-    const float wanted = PullBackFor(marks_, player->position() + right * wantedShift, levelOffset_,
-                                     levelAim_, view_->fieldOfView, camera->aspect());
+    // Where the level's own framing shows everything, it stays.
+    const bool fits = PullBackFor(marks_, player->position(), levelOffset_, levelAim_,
+                                  view_->fieldOfView, camera->aspect()) == 1.0f;
+    const float wantedShift = fits ? 0.0f : SidewaysShiftFor(marks_, player->position(), right);
+    const float wanted =
+        fits ? 1.0f
+             : PullBackFor(marks_, player->position() + right * wantedShift, levelOffset_,
+                           levelAim_, view_->fieldOfView, camera->aspect());
     const float ease = placed_ ? 1.0f - std::exp(-kEaseRate * engine::Time::deltaTime()) : 1.0f;
     pullBack_ += (wanted - pullBack_) * ease;
     shift_ += (wantedShift - shift_) * ease;

@@ -46,6 +46,7 @@ public:
                                            float aspect);
 
     [[nodiscard]] float pullBack() const { return pullBack_; }
+    [[nodiscard]] float sidewaysShift() const { return shift_; }
 
 protected:
     void OnStart() override;

@@ -51,6 +51,12 @@ TEST(LevelFramingTest, AtTheStartTheOpenFieldTheNextPriceAndThePlayerAreInView) 
         ExpectBetweenTheBars(price.transform().position(), "the next price");
         ExpectBetweenTheBars(run.unlockPoint("Field2").transform().position(), "its unlock point");
         ExpectBetweenTheBars(run.playerPosition(), "the player");
+        const auto* framing = run.world().FindObjectOfType<GameplayFraming>();
+        ASSERT_NE(framing, nullptr);
+        if (screen.width > screen.height) {
+            EXPECT_EQ(framing->pullBack(), 1.0f) << "a wide screen keeps the level's framing";
+            EXPECT_EQ(framing->sidewaysShift(), 0.0f);
+        }
     }
 }
 

@@ -15,6 +15,9 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display here (DISPLAY and WAYLAND_DISPLAY are unset): the game runs headless; xvfb-run shows it in a virtual one"; \
+	fi
 	@$(BUILD_DIR)/app/cashcrop $(ARGS)
 
 test: build

@@ -18,6 +18,12 @@ public:
 // ~/.local/share/cashcrop.
 [[nodiscard]] std::filesystem::path ResolveDataDir(const std::string& given);
 
+// Where the player's settings live: the given folder, else the data folder when one was given
+// (a test's folder holds everything of its run), else $XDG_CONFIG_HOME/cashcrop, else
+// ~/.config/cashcrop.
+[[nodiscard]] std::filesystem::path ResolveConfigDir(const std::string& given,
+                                                     const std::string& dataDirGiven);
+
 // Makes the folder and its parents when missing; throws DataDirError when it cannot.
 void CreateDataDir(const std::filesystem::path& dir);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/settings/SettingsStore.h"
 #include "game/services/publisher/AdOverlay.h"
 
 namespace cashcrop {
@@ -30,6 +32,9 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options) {
         app.add_subcommand("play", "Play in a window (the default when a display is available)");
     play->add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     play->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
+    play->add_option("--config-dir", options.configDir,
+                     "Folder of the settings file (default: the data folder when given, else "
+                     "~/.config/cashcrop)");
     play->add_option("--seed", options.seed,
                      "Seed of the random source (default: new each run; 1 with --script, --replay, "
                      "--autoplay)")
@@ -85,10 +90,19 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// The next start opens the window where the player left it.
+void RememberWindow(engine::World& world, const engine::SdlPlatform& platform) {
+    auto& store = world.System<engine::SettingsStore>();
+    engine::UserSettings settings = store.settings();
+    settings.window = platform.placement();
+    store.Change(world, settings);
+}
+
 int Play(const PlayOptions& options, const PlayTime& time,
          std::unique_ptr<engine::SdlPlatform>& platform) {
     SessionOptions sessionOptions;
     sessionOptions.dataDir = ResolveDataDir(options.dataDir);
+    sessionOptions.configDir = ResolveConfigDir(options.configDir, options.dataDir);
     sessionOptions.firstScene = options.scene;
     sessionOptions.seed = SeedOf(options);
     Session session(sessionOptions);
@@ -97,8 +111,14 @@ int Play(const PlayOptions& options, const PlayTime& time,
         session.UseScript(options.script);
     }
     UseInputOptions(session, options.input);
+    const engine::UserSettings& settings =
+        session.world().System<engine::SettingsStore>().settings();
     engine::SdlPlatformOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.fullscreen = options.fullscreen || settings.fullscreen;
+    windowOptions.placement = settings.window;
+    windowOptions.msaaSamples = settings.msaaSamples;
+    // A run played from a file must not stop when the window loses the focus.
+    windowOptions.pauseOnFocusLoss = !PlaysInput(options);
     if (PlaysInput(options)) {
         windowOptions.gameScreen = {engine::InputState::kDefaultScreenWidth,
                                     engine::InputState::kDefaultScreenHeight};
@@ -108,6 +128,13 @@ int Play(const PlayOptions& options, const PlayTime& time,
         return kNoWindowExitCode;
     }
     engine::Log::Info("Playing from scene '{}' with seed {}", options.scene, sessionOptions.seed);
+    if (!DisplayAvailable()) {
+        engine::Log::Info(
+            "No display here (DISPLAY and WAYLAND_DISPLAY are unset): the window is "
+            "off screen, so the game runs headless {}",
+            options.seconds > 0.0 ? fmt::format("until {} s of game have run", options.seconds)
+                                  : std::string("until it quits (--seconds sets an end)"));
+    }
     session.Start();
     engine::World& world = session.world();
     PexlyGames::Advertisements::AdOverlay::Build(world);
@@ -117,6 +144,7 @@ int Play(const PlayOptions& options, const PlayTime& time,
     if (options.input.playsItself()) {
         PrintPlayReport(world, frames);
     }
+    RememberWindow(session.world(), *platform);
     // Closing the window is the application quitting: components hear it before the last
     // changes of the saved state are written.
     world.Quit();

@@ -15,6 +15,7 @@ namespace cashcrop {
 struct PlayOptions {
     std::string scene = "Boot";
     std::string dataDir;
+    std::string configDir;         // empty: see ResolveConfigDir
     std::optional<uint64_t> seed;  // none: a new seed every run
     std::string script;
     double seconds = 0.0;  // above 0: quit after this many seconds of game, 1/60 s a frame

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsHash.h"
+#include "engine/settings/SettingsStore.h"
 #include "game/scenes/RunProgress.h"
 
 namespace cashcrop {
@@ -17,6 +18,8 @@ std::string SavedStateHash() {
 void AddRunReport(engine::World& world, nlohmann::json& summary) {
     world.System<Main::Scripts::RunProgress>().Describe(summary);
     summary["sounds"] = world.System<engine::AudioSystem>().plays();
+    summary["settings"] =
+        engine::UserSettingsFile::ToJson(world.System<engine::SettingsStore>().settings());
     summary["prefsHash"] = SavedStateHash();
 }
 

@@ -39,6 +39,8 @@ void AddScreenshotCommand(CLI::App& app, ScreenshotOptions& options, int& exitCo
         ->check(CLI::ExistingFile);
     shot->add_option("--data-dir", options.dataDir,
                      "Saved state to start from (default: a fresh one, deleted afterwards)");
+    shot->add_option("--config-dir", options.configDir,
+                     "Folder of the settings file to start from (default: none, the defaults)");
     shot->add_option("--width", options.width, "Window width in pixels")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -97,6 +99,7 @@ int Shoot(const ScreenshotOptions& options, const ScratchDataDir& scratch,
     SessionOptions sessionOptions;
     sessionOptions.dataDir =
         options.dataDir.empty() ? scratch.path() : ResolveDataDir(options.dataDir);
+    sessionOptions.configDir = options.configDir;
     sessionOptions.firstScene = options.scene;
     sessionOptions.seed = options.seed;
     Session session(sessionOptions);

@@ -16,7 +16,8 @@ struct ScreenshotOptions {
     double seconds = 3.0;
     uint64_t seed = 1;
     std::string script;
-    std::string dataDir;  // empty: a fresh saved state, thrown away afterwards
+    std::string dataDir;    // empty: a fresh saved state, thrown away afterwards
+    std::string configDir;  // empty: the default settings, nothing written
     std::string out;
     int width = 450;
     int height = 975;

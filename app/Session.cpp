@@ -7,15 +7,18 @@
 #include "StartupError.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PauseKey.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/AssetError.h"
+#include "engine/settings/SettingsStore.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/ui/SavingOffNotice.h"
+#include "game/ui/menu/PauseMenu.h"
 
 namespace cashcrop {
 
@@ -30,6 +33,13 @@ Session::Session(const SessionOptions& options) : options_(options), dataDirLock
     engine::Random::InitState(options.seed);
     world_ = std::make_unique<engine::World>();
     world_->System<engine::PrefsCommitSystem>();
+    world_->System<engine::InputSystem>();
+    world_->System<engine::PauseKey>();  // after the input system: Esc pauses in its own frame
+    if (!options.configDir.empty()) {
+        world_->System<engine::SettingsStore>().Open(*world_, options.configDir / "settings.json");
+    } else {
+        world_->System<engine::SettingsStore>();
+    }
     Publisher::StartServices(*world_, options.dataDir);
     Main::Scripts::RegisterScenes(*world_);
     loadFailed_ = world_->scenes().sceneLoadFailed.Subscribe(
@@ -44,6 +54,9 @@ Session::Session(const SessionOptions& options) : options_(options), dataDirLock
 }
 
 Session::~Session() {
+    if (auto* settings = world_->FindSystem<engine::SettingsStore>()) {
+        settings->Flush();
+    }
     world_.reset();
     Publisher::StopServices();
     engine::Prefs::Close();
@@ -74,13 +87,12 @@ void Session::Start() {
     } catch (const std::exception&) {
         // The scene manager has logged why, and failure() holds it.
     }
+    Main::Scripts::PauseMenu::Build(*world_);
 }
 
 void Session::RunFrame(engine::Platform& platform) {
     platform.BeginFrame(*world_);
-    if (!platform.paused()) {
-        world_->Step(platform.FrameDeltaSeconds());
-    }
+    world_->Step(platform.FrameDeltaSeconds());
     platform.EndFrame(*world_);
 }
 

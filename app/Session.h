@@ -15,6 +15,8 @@ namespace cashcrop {
 
 struct SessionOptions {
     std::filesystem::path dataDir;
+    // The folder of the player's settings file; empty: the defaults, and nothing is written.
+    std::filesystem::path configDir;
     std::string firstScene = "Boot";
     uint64_t seed = 1;
 };
@@ -36,8 +38,8 @@ public:
     // Loads the first scene. A scene that does not exist is a StartupError; one that cannot be
     // built is a failure().
     void Start();
-    // One frame: the platform's events, a step of the world unless the platform is paused,
-    // and the frame shown.
+    // One frame: the platform's events, a step of the world (a paused one only takes input
+    // and draws), and the frame shown.
     void RunFrame(engine::Platform& platform);
 
     // The first scene load that failed, at the start or later (the boot scene loading the

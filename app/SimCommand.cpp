@@ -49,6 +49,9 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
         ->check(SeedNumber())
         ->capture_default_str();
     sim->add_option("--data-dir", options.dataDir, "Folder of the saved state and the log");
+    sim->add_option("--config-dir", options.configDir,
+                    "Folder of the settings file (default: the data folder when given, else "
+                    "~/.config/cashcrop)");
     sim->add_option("--script", options.script, "JSON file of timed inputs to play")
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump-prefs", options.dumpPrefs, "Print every stored key at the end");
@@ -61,6 +64,7 @@ void AddSimCommand(CLI::App& app, SimOptions& options, int& exitCode) {
 int RunSim(const SimOptions& options) {
     SessionOptions sessionOptions;
     sessionOptions.dataDir = ResolveDataDir(options.dataDir);
+    sessionOptions.configDir = ResolveConfigDir(options.configDir, options.dataDir);
     sessionOptions.firstScene = options.scene;
     sessionOptions.seed = options.seed;
     Session session(sessionOptions);

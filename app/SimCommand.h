@@ -16,6 +16,7 @@ struct SimOptions {
     double seconds = 10.0;
     uint64_t seed = 1;
     std::string dataDir;
+    std::string configDir;  // empty: see ResolveConfigDir
     std::string script;
     bool dumpPrefs = false;
     bool profile = false;

@@ -30,7 +30,13 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(const engine::SdlPlatformOptions
     try {
         return std::make_unique<engine::SdlPlatform>(options);
     } catch (const std::exception& e) {
-        engine::Log::Error("No window: {}", e.what());
+        if (DisplayAvailable() || Set("SDL_VIDEODRIVER")) {
+            engine::Log::Error("No window: {}", e.what());
+        } else {
+            engine::Log::Error(
+                "No window: there is no display here (DISPLAY and WAYLAND_DISPLAY "
+                "are unset); `cashcrop` without `play` runs the game headless");
+        }
         return nullptr;
     }
 }

@@ -24,16 +24,12 @@ int64_t RunWindowLoop(Session& session, engine::SdlPlatform& platform,
     };
     while (!done()) {
         platform.BeginFrame(world);
-        if (platform.paused()) {
-            step.Reset();
-        } else {
-            auto& drawing = world.System<engine::RenderSystem>();
-            for (int due = step.FramesDue(platform.FrameDeltaSeconds()); due > 0 && !done();
-                 --due) {
-                drawing.draws = due == 1;
-                world.Step(kFrameSeconds);
-                ++stepped;
-            }
+        // A paused world steps too: its menu takes the pointer and is drawn.
+        auto& drawing = world.System<engine::RenderSystem>();
+        for (int due = step.FramesDue(platform.FrameDeltaSeconds()); due > 0 && !done(); --due) {
+            drawing.draws = due == 1;
+            world.Step(kFrameSeconds);
+            ++stepped;
         }
         platform.EndFrame(world);
     }

@@ -9,6 +9,7 @@
 #include "SimCommand.h"
 #include "StartupError.h"
 #include "Window.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -18,6 +19,7 @@ cashcrop::SimOptions HeadlessRunOf(const cashcrop::PlayOptions& play) {
     cashcrop::SimOptions sim;
     sim.scene = play.scene;
     sim.dataDir = play.dataDir;
+    sim.configDir = play.configDir;
     sim.script = play.script;
     sim.seed = play.seed.value_or(sim.seed);
     sim.input = play.input;
@@ -68,7 +70,12 @@ int main(int argc, char** argv) {
                 return exitCode;
             }
         }
-        return cashcrop::RunSim(HeadlessRunOf(play));
+        const cashcrop::SimOptions headless = HeadlessRunOf(play);
+        engine::Log::Info(
+            "No display here (DISPLAY and WAYLAND_DISPLAY are unset): running "
+            "headless until {} s of game have run{}",
+            headless.seconds, headless.input.playsItself() ? " or the level is complete" : "");
+        return cashcrop::RunSim(headless);
     } catch (const cashcrop::StartupError& error) {
         return cashcrop::ReportStartupError(error);
     }

@@ -77,6 +77,10 @@ void AudioSystem::SetFocused(bool focused) {
     mixer_->SetDucked(!focused);
 }
 
+void AudioSystem::SetVolume(AudioBus bus, float volume) {
+    mixer_->SetBusVolume(bus, volume);
+}
+
 std::shared_ptr<Mixer> AudioSystem::ConnectOutput() {
     if (!connected_ && !music_.empty()) {
         mixer_->Loop(sounds_.find(music_)->second.clip);

@@ -37,6 +37,8 @@ public:
     void SetPaused(bool paused);
     void SetSilenced(bool silenced);
     void SetFocused(bool focused);
+    // The player's volume of a bus, 0..1 (the settings).
+    void SetVolume(AudioBus bus, float volume);
     [[nodiscard]] bool silent() const { return paused_ || silenced_; }
 
     // Plays per sound name since the world started, every added name included.

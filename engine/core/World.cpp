@@ -4,9 +4,8 @@
 #include <cassert>
 #include <stdexcept>
 
-#include "engine/log/Log.h"
-
 #include "engine/core/Scene.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -199,14 +198,23 @@ void World::Step(float realDeltaSeconds) {
     c.frameCount += 1;
     c.unscaledDeltaTime = std::max(0.0f, realDeltaSeconds);
     c.unscaledTime += c.unscaledDeltaTime;
-    c.deltaTime = std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
+    c.deltaTime = paused_ ? 0.0f : std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
 
-    using Phase = FrameProfiler::Phase;
     if (profiler_) {
         profiler_->BeginFrame();
     }
     ForEachSystem(&WorldSystem::OnInput);
+    // The input may have paused the world: this frame already stands still.
+    if (!paused_) {
+        RunGameTime();
+    }
+    EndFrame();
+}
+
+void World::RunGameTime() {
+    using Phase = FrameProfiler::Phase;
+    Clock& c = clock_;
     scenes_->Update();
     RunStarts();
     EndPhase(Phase::Other);
@@ -222,6 +230,10 @@ void World::Step(float realDeltaSeconds) {
     hooks_.ForEach(Hook::LateUpdate, [](Component& comp) { comp.OnLateUpdate(); });
     ForEachSystem(&WorldSystem::OnLateUpdate);
     EndPhase(Phase::LateUpdate);
+}
+
+void World::EndFrame() {
+    using Phase = FrameProfiler::Phase;
     ForEachSystem(&WorldSystem::OnRender);
     FlushDestroys();
     hooks_.Compact();
@@ -239,6 +251,15 @@ void World::SendFocus(bool hasFocus) {
 
 void World::SendPause(bool paused) {
     hooks_.ForEach(Hook::Pause, [paused](Component& c) { c.OnPause(paused); });
+}
+
+void World::SetPaused(bool paused) {
+    if (paused_ == paused) {
+        return;
+    }
+    paused_ = paused;
+    Log::Info(paused ? "Paused" : "Resumed");
+    SendPause(paused);
 }
 
 void World::Quit() {

@@ -109,6 +109,12 @@ public:
     void SetProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
+    // A paused world stops its game time: its frames read input, deliver it to the UI and
+    // draw, but run no scene loads, physics, updates, routines, tweens or camera moves, so a
+    // menu can take clicks over the frozen game. Real time goes on (input scripts keep
+    // playing). A change tells every component through OnPause.
+    void SetPaused(bool paused);
+    [[nodiscard]] bool paused() const { return paused_; }
     // Sends OnQuit to every running component and marks the world as quitting.
     void Quit();
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
@@ -131,6 +137,8 @@ private:
     void QueueStart(Component& component);
     void RunStarts();
     void RunPhysicsSteps();
+    void RunGameTime();
+    void EndFrame();
     void ForEachSystem(void (WorldSystem::*hook)(World&));
     void CompactTypes();
     void EndPhase(FrameProfiler::Phase phase) {
@@ -168,6 +176,7 @@ private:
     double physicsAccumulator_ = 0.0;
     size_t objectCount_ = 0;
     bool quitRequested_ = false;
+    bool paused_ = false;
     World* previous_ = nullptr;
     FrameProfiler* profiler_ = nullptr;
 };

@@ -23,7 +23,14 @@ HapticsBackend* Haptics::backend() {
 }
 
 bool Haptics::available() {
-    return backend_ && backend_->available();
+    return enabled_ && backend_ && backend_->available();
+}
+
+void Haptics::SetEnabled(bool enabled) {
+    if (!enabled && available()) {
+        backend_->StopContinuous();
+    }
+    enabled_ = enabled;
 }
 
 void Haptics::Pulse(float strength, int durationMs) {

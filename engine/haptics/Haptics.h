@@ -11,7 +11,10 @@ public:
     // The caller keeps the backend alive until it sets another one or nullptr.
     static void SetBackend(HapticsBackend* backend);
     [[nodiscard]] static HapticsBackend* backend();
+    // A backend is there and the player has not switched vibration off.
     [[nodiscard]] static bool available();
+    static void SetEnabled(bool enabled);
+    [[nodiscard]] static bool enabled() { return enabled_; }
 
     // strength is clamped to 0..1; a duration at or below 0 does nothing.
     static void Pulse(float strength, int durationMs);
@@ -20,6 +23,7 @@ public:
 
 private:
     static HapticsBackend* backend_;
+    static inline bool enabled_ = true;
 };
 
 }  // namespace engine

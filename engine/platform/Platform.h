@@ -19,8 +19,6 @@ public:
     [[nodiscard]] virtual bool hasWindow() const = 0;
     // The user or a script asked to quit.
     [[nodiscard]] virtual bool quitRequested() const = 0;
-    // The user paused the game: frames are still shown, but the world does not step.
-    [[nodiscard]] virtual bool paused() const { return false; }
 };
 
 }  // namespace engine

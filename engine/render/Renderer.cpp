@@ -87,7 +87,6 @@ struct Renderer::Gpu {
     BlendShapeMeshes blendShapes;
     WorldSprites sprites;
     UiPass ui;
-    std::vector<GlyphQuad> pausedGlyphs;
 };
 
 Renderer::Renderer(Options options)
@@ -165,7 +164,13 @@ void Renderer::Render(World& world) {
     g.batch.Flush(camera.viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
+    // A see-through box shows its outer faces only: its inner ones would blend in whatever
+    // order their triangles come, and its floor would fight the ground beneath it.
+    // (The primitives wind their outer faces clockwise as the camera sees them.)
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     drawRuns(g.drawList.seeThroughRuns());
+    glDisable(GL_CULL_FACE);
 
     g.sprites.AddParticles(drawables, camera, g.batch);
     g.sprites.AddBars(drawables, camera, g.batch);
@@ -188,7 +193,7 @@ void Renderer::Render(World& world) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Renderer::Present(glm::ivec2 windowSize, bool paused) const {
+void Renderer::Present(glm::ivec2 windowSize) const {
     if (hasFrame_) {
         gpu_->target.Present(windowSize);
     } else {
@@ -196,34 +201,6 @@ void Renderer::Present(glm::ivec2 windowSize, bool paused) const {
         glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (paused) {
-        DrawPauseVeil(windowSize);
-    }
-}
-
-void Renderer::DrawPauseVeil(glm::ivec2 windowSize) const {
-    Gpu& g = *gpu_;
-    const glm::vec2 size(windowSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowSize.x, windowSize.y);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.atlasTexture);
-    g.batch.Quad({0, 0, 0}, {size.x, 0, 0}, {size.x, size.y, 0}, {0, size.y, 0}, g.atlas.white(),
-                 {0.05f, 0.08f, 0.12f, 0.5f});
-    const float line = std::min(size.x * 0.16f, size.y * 0.08f);
-    const glm::vec2 block = g.atlas.Layout("PAUSED", TextAlign::Center, g.pausedGlyphs);
-    const glm::vec2 origin = size * 0.5f + glm::vec2(-block.x, block.y) * line * 0.5f;
-    for (const GlyphQuad& glyph : g.pausedGlyphs) {
-        const glm::vec2 a = origin + glyph.min * line;
-        const glm::vec2 b = origin + glyph.max * line;
-        g.batch.Quad({a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}, {a.x, b.y, 0}, glyph.uv,
-                     glm::vec4(1.0f));
-    }
-    g.batch.Flush(glm::ortho(0.0f, size.x, 0.0f, size.y));
-    glDisable(GL_BLEND);
 }
 
 std::optional<PixelImage> Renderer::Capture() const {

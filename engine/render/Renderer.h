@@ -47,19 +47,19 @@ public:
     [[nodiscard]] glm::ivec2 frameSize() const { return frameSize_; }
 
     void Render(World& world);
-    // Shows the last drawn frame in the window's framebuffer, stretched to windowSize;
-    // paused, dimmed under the word "PAUSED".
-    void Present(glm::ivec2 windowSize, bool paused = false) const;
+    // Shows the last drawn frame in the window's framebuffer, stretched to windowSize.
+    void Present(glm::ivec2 windowSize) const;
     // The last drawn frame; none before the first.
     [[nodiscard]] std::optional<PixelImage> Capture() const;
     [[nodiscard]] const Stats& stats() const { return stats_; }
     [[nodiscard]] int msaaSamples() const { return options_.msaaSamples; }
+    // From the next frame on.
+    void SetMsaaSamples(int samples) { options_.msaaSamples = samples; }
     [[nodiscard]] bool hasFrame() const { return hasFrame_; }
 
 private:
     struct Gpu;
     [[nodiscard]] CameraView ViewOf(World& world) const;
-    void DrawPauseVeil(glm::ivec2 windowSize) const;
 
     Options options_;
     std::unique_ptr<Gpu> gpu_;

@@ -66,6 +66,14 @@ std::optional<nlohmann::json> Resources::LoadSettings(std::string_view name) {
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::filesystem::path& relativePath) {
+    const std::optional<std::string> text = LoadText(relativePath);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ParseJson(PathOf(relativePath).string(), *text);
+}
+
+std::optional<std::string> Resources::LoadText(const std::filesystem::path& relativePath) {
     const std::filesystem::path path = PathOf(relativePath);
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -75,7 +83,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::filesystem::path& r
     if (error || status.type() != std::filesystem::file_type::regular) {
         throw AssetError(fmt::format("{}: not a readable file", path.string()));
     }
-    return ParseJson(path.string(), ReadText(path));
+    return ReadText(path);
 }
 
 std::string Resources::ReadText(const std::filesystem::path& path) {

@@ -26,6 +26,9 @@ public:
     // None when the file does not exist; a file that cannot be read or parsed throws AssetError.
     [[nodiscard]] static std::optional<nlohmann::json> LoadJson(
         const std::filesystem::path& relativePath);
+    // The text of an asset; none when the file does not exist, AssetError when it cannot be read.
+    [[nodiscard]] static std::optional<std::string> LoadText(
+        const std::filesystem::path& relativePath);
 
     // The whole of a file; one that cannot be read throws AssetError naming it.
     [[nodiscard]] static std::string ReadText(const std::filesystem::path& path);

@@ -17,6 +17,7 @@
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
 #include "game/ui/WorldMapPrefab.h"
+#include "game/ui/menu/PauseButton.h"
 
 namespace Main::Scripts {
 namespace {
@@ -61,7 +62,7 @@ Readout AddReadout(engine::Transform& hud, const char* name, glm::vec2 anchor, f
     engine::Image& badge = AddImage(
         hud, name,
         {.anchor = anchor, .pivot = anchor, .position = {x, -kTopMargin}, .size = kReadoutSize},
-        Colors::kBadge);
+        Colors::kBar);
     badge.raycastTarget = false;
     Readout readout;
     readout.icon =
@@ -167,6 +168,7 @@ HudParts BuildHud(engine::Transform* parent) {
     petrolUI.petrolIcon = petrolCounter.transform();
     parts.petrolUI = petrolUI;
 
+    PauseButton::Add(hud);
     parts.bankUI = BuildBankPanel(hud);
     const engine::Ref<HelperPromptUI> helperPrompt = BuildHelperPrompt(hud);
     AddTapToStart(hud);

@@ -25,6 +25,8 @@ inline constexpr glm::vec4 kMutedInk{0.45f, 0.48f, 0.56f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kCard{1.0f, 0.98f, 0.94f, 1.0f};
 inline constexpr glm::vec4 kBadge{0.08f, 0.1f, 0.16f, 0.55f};
+// The top bar's readouts: opaque, so that no price in the world shows through them.
+inline constexpr glm::vec4 kBar{0.27f, 0.3f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kDim{0.03f, 0.04f, 0.08f, 0.62f};
 inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec4 kMoneyGreen{0.24f, 0.72f, 0.33f, 1.0f};

@@ -37,12 +37,13 @@ TEST_F(SdlPlatformTest, EscapePausesAndResumesAndTheWorldHearsIt) {
     Push(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     Push(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
     RunFrames();
-    EXPECT_TRUE(platform->paused());
-    const engine::Platform& asPlatform = *platform;
-    EXPECT_TRUE(asPlatform.paused());  // what the program's frame loop reads
+    EXPECT_TRUE(world->paused());
+    const double stoppedAt = world->clock().time;
+    RunFrames(3);
+    EXPECT_EQ(world->clock().time, stoppedAt);  // game time stands still
     Push(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     RunFrames();
-    EXPECT_FALSE(platform->paused());
+    EXPECT_FALSE(world->paused());
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
 }
 
@@ -50,13 +51,10 @@ TEST_F(SdlPlatformTest, FramesAfterAPauseLookAsBefore) {
     AddGround();
     AddMesh("box", engine::Primitive::Box, {0, 0.5f, 2}, glm::vec3(1), {0.9f, 0.2f, 0.2f, 1});
     const engine::PixelImage before = Frame();
-    // While paused the world is not stepped and the window shows the kept frame under a veil.
-    platform->SetPaused(*world, true);
-    for (int i = 0; i < 3; ++i) {
-        platform->BeginFrame(*world);
-        platform->EndFrame(*world);
-    }
-    platform->SetPaused(*world, false);
+    // While paused the world is still drawn, unchanged.
+    world->SetPaused(true);
+    RunFrames(3);
+    world->SetPaused(false);
     EXPECT_EQ(Frame().rgba, before.rgba);
 }
 
@@ -71,15 +69,15 @@ TEST_F(SdlPlatformTest, ADevelopersPauseStopsTheWorldAtTheEndOfTheFrame) {
     auto& probe = world->CreateObject("probe").AddComponent<PauseProbe>();
     RunFrames();
     Tavo::Corrin::Helper::Pause();
-    EXPECT_FALSE(platform->paused());  // the frame still ends as it began
+    EXPECT_FALSE(world->paused());  // the frame still ends as it began
     RunFrames();
-    EXPECT_TRUE(platform->paused());
+    EXPECT_TRUE(world->paused());
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true}));
     Push(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     RunFrames();
-    EXPECT_FALSE(platform->paused());  // Esc resumes, and the request was taken once
+    EXPECT_FALSE(world->paused());  // Esc resumes, and the request was taken once
     RunFrames(2);
-    EXPECT_FALSE(platform->paused());
+    EXPECT_FALSE(world->paused());
 }
 
 TEST_F(SdlPlatformTest, AScriptsF1ShowsTheOverlayAndTheWorldKnows) {
@@ -97,6 +95,62 @@ TEST_F(SdlPlatformTest, AScriptsF1ShowsTheOverlayAndTheWorldKnows) {
     RunFrames();
     EXPECT_FALSE(platform->overlayVisible());
     EXPECT_FALSE(buttons.overlayVisible);
+}
+
+TEST_F(SdlPlatformTest, LosingTheFocusPausesWhenThePlayerPlaysAndNotWhenAFilePlays) {
+    for (const bool playerAtTheWindow : {true, false}) {
+        SCOPED_TRACE(playerAtTheWindow ? "the player plays" : "a file plays");
+        world.reset();
+        platform.reset();
+        engine::SdlPlatformOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.pauseOnFocusLoss = playerAtTheWindow;
+        platform = std::make_unique<engine::SdlPlatform>(options);
+        world = std::make_unique<engine::World>();
+        RunFrames();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        RunFrames();
+        EXPECT_EQ(world->paused(), playerAtTheWindow);
+    }
+}
+
+TEST_F(SdlPlatformTest, TheWindowOpensWithTheSizeItHadWhenThePlayerLastQuit) {
+    world.reset();
+    platform.reset();
+    engine::SdlPlatformOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    options.placement = engine::WindowPlacement{40, 30, 300, 500};
+    platform = std::make_unique<engine::SdlPlatform>(options);
+    world = std::make_unique<engine::World>();
+    EXPECT_EQ(platform->placement().width, 300);
+    EXPECT_EQ(platform->placement().height, 500);
+    EXPECT_EQ(platform->drawableSize(), glm::ivec2(300, 500));
+}
+
+TEST_F(SdlPlatformTest, AScriptsF11GoesFullScreenAndBackToTheWindowsSizeEvenInAFrameOfManySteps) {
+    engine::ScriptedInput script;
+    script.KeyDown(engine::Key::F11).WaitFrames(1).KeyUp(engine::Key::F11).WaitFrames(1);
+    script.KeyDown(engine::Key::F11).WaitFrames(1).KeyUp(engine::Key::F11);
+    world->System<engine::InputSystem>().SetSource(
+        std::make_unique<engine::ScriptedInput>(std::move(script)));
+    const glm::ivec2 windowed = platform->drawableSize();
+    RunFrames();
+    EXPECT_TRUE(platform->fullscreen());
+    // A slow window frame steps the world several times: each press still counts.
+    platform->BeginFrame(*world);
+    for (int step = 0; step < 3; ++step) {
+        world->Step(platform->FrameDeltaSeconds());
+    }
+    platform->EndFrame(*world);
+    EXPECT_FALSE(platform->fullscreen());
+    RunFrames();
+    EXPECT_EQ(platform->drawableSize(), windowed);
 }
 
 }  // namespace

@@ -13,15 +13,18 @@
 #include "engine/debug/DebugButtons.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PauseKey.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/DevOverlay.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlGamepad.h"
 #include "engine/platform/sdl/SdlInputSource.h"
 #include "engine/platform/sdl/WeakInputSource.h"
+#include "engine/platform/sdl/WindowIcon.h"
 #include "engine/render/Multisampling.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/settings/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -43,6 +46,25 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// The window's keys pressed by a script (the window's own arrive as key events). One window
+// frame may step the world more than once, so presses are counted as each step takes its
+// input, and the window takes them at the end of its frame.
+class ScriptedWindowKeys final : public WorldSystem {
+public:
+    const InputSource* windowSource = nullptr;
+    int overlayPresses = 0;
+    int fullscreenPresses = 0;
+
+    void OnInput(World& world) override {
+        const auto& input = world.System<InputSystem>();
+        if (input.source() == windowSource) {
+            return;
+        }
+        overlayPresses += input.state().keyPressedThisFrame(Key::F1) ? 1 : 0;
+        fullscreenPresses += input.state().keyPressedThisFrame(Key::F11) ? 1 : 0;
+    }
+};
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
@@ -58,8 +80,10 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options_.resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+    const WindowPlacement start = options_.placement.value_or(WindowPlacement{
+        SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height});
+    window_ = SDL_CreateWindow(options_.title.c_str(), start.x, start.y, start.width, start.height,
+                               flags);
     if (!window_) {
         SDL_Quit();
         Fail("The window cannot be created");
@@ -75,12 +99,10 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
         Log::Debug("No vsync here: {}", SDL_GetError());
     }
     glRenderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const int samples = options_.msaaSamples != SdlPlatformOptions::kSamplesFromRenderer
-                            ? options_.msaaSamples
-                            : ChooseMsaaSamples(glRenderer_, std::getenv(kMsaaVariable));
-    Log::Info("Window {}x{} on '{}', GL {} ({}), {}x multisampling", options_.width,
-              options_.height, SDL_GetCurrentVideoDriver(),
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)), glRenderer_, samples);
+    const int samples = SamplesFor(options_.msaaSamples);
+    Log::Info("Window {}x{} on '{}', GL {} ({}), {}x multisampling", start.width, start.height,
+              SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              glRenderer_, samples);
 
     try {
         renderer_ = std::make_unique<Renderer>(Renderer::Options{options_.fontFile, samples});
@@ -95,6 +117,7 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
     Haptics::SetBackend(gamepad_.get());
     input_ = std::make_shared<SdlInputSource>();
     overlay_ = std::make_unique<DevOverlay>(window_, glContext_);
+    SetWindowIcon(window_);
     SetFullscreen(options_.fullscreen);
     lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -128,6 +151,9 @@ void SdlPlatform::BeginFrame(World& world) {
     MeasureFrame();
     world.System<RenderSystem>();
     ConnectInput(world);
+    // After the input system, so that they see each step's keys.
+    world.System<PauseKey>();
+    world.System<ScriptedWindowKeys>().windowSource = installedSource_;
     ConnectSound(world);
     HandleEvents(world);
     input_->SetStick(gamepad_->leftStick());
@@ -176,6 +202,9 @@ void SdlPlatform::HandleEvents(World& world) {
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input_->ReleaseAll();
                     world.SendFocus(false);
+                    if (options_.pauseOnFocusLoss) {
+                        world.SetPaused(true);
+                    }
                 } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                     quit_ = true;
                 }
@@ -197,11 +226,8 @@ void SdlPlatform::HandleEvents(World& world) {
 
 void SdlPlatform::HandleKey(World& world, int scancode) {
     switch (scancode) {
-        case SDL_SCANCODE_ESCAPE:
-            SetPaused(world, !paused_);
-            break;
         case SDL_SCANCODE_F11:
-            SetFullscreen(!fullscreen_);
+            ToggleFullscreen(world);
             break;
         case SDL_SCANCODE_F1:
             SetOverlayVisible(!overlay_->visible());
@@ -213,42 +239,102 @@ void SdlPlatform::HandleKey(World& world, int scancode) {
 
 void SdlPlatform::EndFrame(World& world) {
     TakeWorldRequests(world);
-    renderer_->Present(drawableSize(), paused_);
-    overlay_->Draw(world, *renderer_, realFrameSeconds_, paused_);
+    FollowSettings(world);
+    renderer_->Present(drawableSize());
+    overlay_->Draw(world, *renderer_, realFrameSeconds_, world.paused());
     SDL_GL_SwapWindow(window_);
 }
 
 void SdlPlatform::TakeWorldRequests(World& world) {
-    // The window's own F1 arrives as a key event; a script's F1 only reaches the world's input.
-    const auto& inputSystem = world.System<InputSystem>();
-    if (!paused_ && inputSystem.source() != installedSource_ &&
-        inputSystem.state().keyPressedThisFrame(Key::F1)) {
+    auto& scripted = world.System<ScriptedWindowKeys>();
+    for (; scripted.overlayPresses > 0; --scripted.overlayPresses) {
         SetOverlayVisible(!overlay_->visible());
+    }
+    for (; scripted.fullscreenPresses > 0; --scripted.fullscreenPresses) {
+        ToggleFullscreen(world);
     }
     if (auto* buttons = world.FindSystem<DebugButtons>()) {
         buttons->overlayVisible = overlay_->visible();
     }
     if (Application::pauseRequested) {
         Application::pauseRequested = false;
-        SetPaused(world, true);
+        world.SetPaused(true);
     }
 }
 
-void SdlPlatform::SetPaused(World& world, bool paused) {
-    if (paused_ == paused) {
+void SdlPlatform::FollowSettings(World& world) {
+    auto* store = world.FindSystem<SettingsStore>();
+    if (!store) {
         return;
     }
-    paused_ = paused;
-    Log::Info(paused ? "Paused" : "Resumed");
-    world.SendPause(paused);
+    // The window opened with the settings of the start (or what the command line said
+    // instead); from then on it follows what the player changes.
+    const UserSettings& wanted = store->settings();
+    if (!followed_) {
+        followed_ = wanted;
+        return;
+    }
+    if (wanted.fullscreen != followed_->fullscreen) {
+        SetFullscreen(wanted.fullscreen);
+    }
+    if (wanted.msaaSamples != followed_->msaaSamples) {
+        renderer_->SetMsaaSamples(SamplesFor(wanted.msaaSamples));
+    }
+    followed_ = wanted;
+}
+
+void SdlPlatform::ToggleFullscreen(World& world) {
+    SetFullscreen(!fullscreen_);
+    auto* store = world.FindSystem<SettingsStore>();
+    if (!store) {
+        return;
+    }
+    UserSettings now = store->settings();
+    now.fullscreen = fullscreen_;
+    store->Change(world, now);
+    if (followed_) {
+        followed_->fullscreen = fullscreen_;
+    }
+}
+
+static_assert(SdlPlatformOptions::kSamplesFromRenderer == UserSettings::kAutoSamples,
+              "the settings' automatic multisampling is the renderer's choice");
+
+int SdlPlatform::SamplesFor(int choice) const {
+    return choice != SdlPlatformOptions::kSamplesFromRenderer
+               ? choice
+               : ChooseMsaaSamples(glRenderer_, std::getenv(kMsaaVariable));
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    if (fullscreen) {
+        windowed_ = placement();
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warn("Cannot switch full screen: {}", SDL_GetError());
         return;
     }
     fullscreen_ = fullscreen;
+    // Without a window manager nobody gives the window its old size back.
+    if (!fullscreen && windowed_) {
+        SDL_SetWindowSize(window_, windowed_->width, windowed_->height);
+        SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+    }
+    const glm::ivec2 drawable = drawableSize();
+    Log::Info("Full screen {}: {}x{} pixels", fullscreen ? "on" : "off", drawable.x, drawable.y);
+}
+
+WindowPlacement SdlPlatform::placement() const {
+    if (fullscreen_ && windowed_) {
+        return *windowed_;
+    }
+    WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
 }
 
 bool SdlPlatform::overlayVisible() const {

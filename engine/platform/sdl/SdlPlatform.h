@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/platform/Platform.h"
+#include "engine/settings/UserSettings.h"
 
 struct SDL_Window;
 
@@ -27,8 +29,13 @@ struct SdlPlatformOptions {
     bool resizable = true;
     bool vsync = true;
     bool fullscreen = false;
+    // Where the window stood when the player last closed it; none: centred at width x height.
+    std::optional<WindowPlacement> placement;
     bool hidden = false;  // no window on screen (tests, screenshots)
     bool sound = true;    // plays the world's sound; a hidden window never does
+    // Losing the focus pauses the world (the player switched away); runs that play input from
+    // a file go on.
+    bool pauseOnFocusLoss = false;
     // Above 0, every frame stands for this many seconds instead of the real time between
     // frames (screenshots and tests that must not depend on the machine's speed).
     float fixedFrameSeconds = 0.0f;
@@ -44,8 +51,10 @@ struct SdlPlatformOptions {
 };
 
 // A desktop window with an OpenGL 3.3 core context and the renderer. Window close quits;
-// focus changes reach the world; Esc pauses and resumes (World::SendPause); F11 switches
-// full screen; F1 shows the developer overlay. The mouse is the primary pointer, touch
+// focus changes reach the world (and may pause it); Esc pauses and resumes the world
+// (engine::PauseKey); F11 switches full screen; F1 shows the developer overlay; the player's
+// settings (engine::SettingsStore), when the world has them, choose full screen and the
+// multisampling, and learn where the window stands. The mouse is the primary pointer, touch
 // screens send touches, WASD / arrows / a gamepad's left stick walk; a gamepad also
 // rumbles for haptics. A shown window plays the world's sound (engine/audio) when SDL finds an
 // audio device. The world's input system gets the window's input unless the program
@@ -67,11 +76,10 @@ public:
     [[nodiscard]] bool quitRequested() const override { return quit_; }
     void RequestQuit() { quit_ = true; }
 
-    // Esc toggles it; the program's frame loop stops stepping the world while it is set.
-    [[nodiscard]] bool paused() const override { return paused_; }
-    void SetPaused(World& world, bool paused);
     [[nodiscard]] bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool fullscreen);
+    // Where the window stands and how big it is while not full screen.
+    [[nodiscard]] WindowPlacement placement() const;
     [[nodiscard]] bool overlayVisible() const;
     void SetOverlayVisible(bool visible);
 
@@ -96,6 +104,12 @@ private:
     // What the world asked of the window this frame: a script's F1, a developer's pause; and
     // what it should know of the overlay.
     void TakeWorldRequests(World& world);
+    // Follows the settings the player changed: full screen, multisampling.
+    void FollowSettings(World& world);
+    // F11: the switch, kept in the settings.
+    void ToggleFullscreen(World& world);
+    // Samples for a choice of the options or the settings (kSamplesFromRenderer: the renderer's).
+    [[nodiscard]] int SamplesFor(int choice) const;
     void MeasureFrame();
 
     SdlPlatformOptions options_;
@@ -113,8 +127,9 @@ private:
     float frameSeconds_ = 1.0f / 60.0f;
     float realFrameSeconds_ = 1.0f / 60.0f;
     bool quit_ = false;
-    bool paused_ = false;
     bool fullscreen_ = false;
+    std::optional<WindowPlacement> windowed_;  // the placement to come back to from full screen
+    std::optional<UserSettings> followed_;     // the settings the window last followed
 };
 
 }  // namespace engine

@@ -13,16 +13,29 @@ namespace Tavo::Corrin {
 
 // Reads the packaged settings asset `name` into T through T::Parse(JsonReader). A missing
 // asset is none; one that is there but unusable throws AssetError naming the file, the entry
-// and the field.
+// and the field. Start-up asks for the same assets several times (the check, the scene lists,
+// the game manager): the file is read each time, but the same text is parsed only once.
 template <class T>
 [[nodiscard]] std::optional<T> ReadSettingsAsset(std::string_view name) {
-    const std::optional<nlohmann::json> json = engine::Resources::LoadSettings(name);
-    if (!json) {
+    const std::string relative = "settings/" + std::string(name) + ".json";
+    std::optional<std::string> text = engine::Resources::LoadText(relative);
+    if (!text) {
         return std::nullopt;
     }
-    const std::string file =
-        engine::Resources::PathOf("settings/" + std::string(name) + ".json").string();
-    return T::Parse(engine::JsonReader(*json, file));
+    struct Parsed {
+        std::string file;
+        std::string text;
+        T value;
+    };
+    static std::optional<Parsed> last;
+    const std::string file = engine::Resources::PathOf(relative).string();
+    if (last && last->file == file && last->text == *text) {
+        return last->value;
+    }
+    const nlohmann::json json = engine::Resources::ParseJson(file, *text);
+    T value = T::Parse(engine::JsonReader(json, file));
+    last = Parsed{file, std::move(*text), value};
+    return value;
 }
 
 // The same, except that an unusable asset is none as well, after an error line, so the game

@@ -28,7 +28,10 @@ struct FakeMotor final : engine::HapticsBackend {
 class HapticsTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Haptics::SetBackend(&motor); }
-    void TearDown() override { engine::Haptics::SetBackend(nullptr); }
+    void TearDown() override {
+        engine::Haptics::SetBackend(nullptr);
+        engine::Haptics::SetEnabled(true);
+    }
     FakeMotor motor;
 };
 
@@ -54,6 +57,19 @@ TEST_F(HapticsTest, StrengthIsClampedAndEmptyPulsesAreDropped) {
     engine::Haptics::StartContinuous(0.7f, 0.5f, 1.0f);
     EXPECT_EQ(motor.strengths, (std::vector<float>{1.0f, 0.0f, 0.0f, 0.7f}));
     EXPECT_EQ(motor.durations, (std::vector<int>{40, 40, 40, 1000}));
+}
+
+TEST_F(HapticsTest, SwitchedOffTheMotorStopsAndStaysStillUntilSwitchedOn) {
+    engine::Haptics::StartContinuous(0.7f, 0.5f, 1.0f);
+    engine::Haptics::SetEnabled(false);
+    EXPECT_EQ(motor.stops, 1);  // what ran ends with the switch
+    EXPECT_FALSE(engine::Haptics::available());
+    engine::Haptics::Pulse(1.0f, 40);
+    engine::Haptics::StartContinuous(0.7f, 0.5f, 1.0f);
+    EXPECT_EQ(motor.strengths.size(), 1u);
+    engine::Haptics::SetEnabled(true);
+    engine::Haptics::Pulse(1.0f, 40);
+    EXPECT_EQ(motor.strengths.size(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
 #include "game/ui/CameraManager.h"
+#include "game/ui/GameplayFraming.h"
 
 namespace Main::Scripts::LevelPrefabs {
 namespace {
@@ -65,8 +66,10 @@ void BuildMainCamera(engine::World& world, const LevelData& level) {
 void BuildCameraRig(engine::World& world, const LevelData& level, engine::Transform& player) {
     engine::SceneObject& rig = world.CreateObject("CameraManager");
     const float fov = level.cameraFieldOfView;
-    AddView(rig, "GameplayCam", kGameplayPriority, level.cameraOffset, fov, &player).lookAtOffset =
-        level.cameraAim;
+    engine::VirtualCamera& gameplay =
+        AddView(rig, "GameplayCam", kGameplayPriority, level.cameraOffset, fov, &player);
+    gameplay.lookAtOffset = level.cameraAim;
+    gameplay.sceneObject().AddComponent<GameplayFraming>();
     auto& manager = rig.AddComponent<CameraManager>();
 
     auto& bank = AddSpecialView(rig, "BankCam", kBankPriority, kBankOffset, fov, nullptr);

@@ -34,21 +34,32 @@ Unlockable::Requirements ToRequirement(const LevelData::Requirement& requirement
     return converted;
 }
 
+float RowHeight(size_t i) {
+    return -static_cast<float>(i) * kRowHeight;
+}
+
 // Bar and label of requirement i, straight under the display: the unlock shrinks away the
-// parent of the first label.
+// parent of the first label. A petrol label below the first row keeps a can beside it, so
+// that "0/3" says what it counts while the money is still being paid.
 void AddRow(engine::SceneObject& display, Unlockable& unlockable, size_t i) {
-    const float height = -static_cast<float>(i) * kRowHeight;
+    const float height = RowHeight(i);
     const std::string number = std::to_string(i);
     auto& bar =
         Child(display, "Bar" + number, {0.0f, height, 0.0f}).AddComponent<engine::WorldBar>();
     auto& label = Child(display, "Label" + number, {0.0f, height + kLabelAboveBar, 0.0f})
                       .AddComponent<engine::WorldLabel>("", 0.45f);
     label.outlineColor = {0.0f, 0.0f, 0.0f, 0.6f};
+    if (i > 0 &&
+        unlockable.requirements[i].requirementType == Unlockable::RequirementType::Petrol) {
+        Models::AddPetrolCan(Child(label.sceneObject(), "PetrolIcon",
+                                   kIconBesideLabel - glm::vec3(0.0f, kLabelAboveBar, 0.0f)));
+    }
     unlockable.fillBars.emplace_back(bar);
     unlockable.remainingTexts.emplace_back(label);
 }
 
-// The icons beside the labels that say what is being paid: a note for money, a can for petrol.
+// The icons beside the first label that say what is being paid now: a note for money, a can
+// for petrol.
 void AddRequirementIcons(engine::SceneObject& display, Unlockable& unlockable) {
     engine::SceneObject& money = Child(display, "MoneyReqCanvas", kIconBesideLabel);
     Models::AddFieldNote(money);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
@@ -193,6 +197,29 @@ TEST(GameConfigsSOTest, ACopyCarriesTheWholeIdentity) {
     EXPECT_EQ(copy.bundleID, "com.orlengames.cashcrop");
     EXPECT_EQ(copy.version, "0.1.0");
     EXPECT_EQ(copy.buildNo, 3);
+}
+
+// Start-up asks for the scene lists several times: the same text is parsed once, a changed
+// one again.
+TEST_F(SettingsAssetsFolderTest, AnAssetAskedForAgainIsParsedOnceUntilItsTextChanges) {
+    std::ifstream shipped(std::string(CASHCROP_ASSETS_DIR) + "/settings/GameSettings.json");
+    const std::string text{std::istreambuf_iterator<char>(shipped), {}};
+    assets.Write("settings/GameSettings.json", text);
+    const int64_t beforeFirst = bench::HeapAllocations();
+    ASSERT_TRUE(GameSettings::SelectedSceneLoadSettings().has_value());
+    const int64_t first = bench::HeapAllocations() - beforeFirst;
+    const int64_t beforeSecond = bench::HeapAllocations();
+    ASSERT_TRUE(GameSettings::SelectedSceneLoadSettings().has_value());
+    const int64_t second = bench::HeapAllocations() - beforeSecond;
+    EXPECT_LT(second * 2, first) << "parsed again: " << second << " allocations against " << first;
+
+    const auto at = text.find("scenes/GameScene1");
+    ASSERT_NE(at, std::string::npos);
+    std::string changed = text;
+    changed.replace(at, 17, "scenes/GameScene9");
+    assets.Write("settings/GameSettings.json", changed);
+    EXPECT_EQ(Names(GameSettings::SelectedSceneLoadSettings()->gameSceneList).front(),
+              "GameScene9");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "game/bank/BankUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
+#include "game/rewards/GiftBoxScreenPrefab.h"
+#include "game/rewards/GiftBoxUIController.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
@@ -163,6 +165,7 @@ HudParts BuildHud(engine::Transform* parent) {
     parts.petrolUI = petrolUI;
 
     parts.bankUI = BuildBankPanel(hud);
+    auto& giftBoxScreen = GamePlay::GiftBox::GiftBoxUI::BuildGiftBoxScreen(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",
                 Colors::kRewardOrange);
@@ -172,6 +175,7 @@ HudParts BuildHud(engine::Transform* parent) {
     auto& inGameUI = screen.sceneObject().AddComponent<InGameUI>();
     inGameUI.floatingJoystick = parts.joystick;
     inGameUI.bankUI = parts.bankUI;
+    inGameUI.giftBoxUIController = giftBoxScreen;
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
     parts.inGameUI = inGameUI;

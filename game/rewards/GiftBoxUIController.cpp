@@ -126,6 +126,17 @@ void GiftBoxUIController::OnClickWorldClaimButton() {
     AskForVideo(_worldGame);
 }
 
+const char* GiftBoxUIController::RewardName() const {
+    switch (_gameIndex) {
+        case Spinner:
+            return _spinnerGame;
+        case World:
+            return _worldGame;
+        default:
+            return _chestGame;
+    }
+}
+
 void GiftBoxUIController::AskForVideo(const char* rewardName) const {
     // The answer comes through the result event, also when no video is there.
     if (RwManager* ads = RwManager::Instance()) {
@@ -142,12 +153,21 @@ void GiftBoxUIController::RewardedAdResultCallback(RwManager::RwCallback result,
     if (result != RwManager::RwCallback::Finished) {
         return;  // the screen stays open with the same prize
     }
-    if (rewardName == _chestGame) {
-        GiveChestReward();
-    } else if (rewardName == _spinnerGame) {
-        GiveSpinnerReward();
-    } else if (rewardName == _worldGame) {
-        GiveWorldReward();
+    // Only the video this screen asked for pays: another feature's, another game's, or one
+    // that ends after the screen has closed would pay a prize that is not on offer.
+    if (!IsOpen() || rewardName != RewardName()) {
+        return;
+    }
+    switch (_gameIndex) {
+        case Chest:
+            GiveChestReward();
+            break;
+        case Spinner:
+            GiveSpinnerReward();
+            break;
+        default:
+            GiveWorldReward();
+            break;
     }
 }
 

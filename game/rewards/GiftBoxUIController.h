@@ -98,6 +98,8 @@ private:
     void AskForVideo(const char* rewardName) const;
     void SetModal(bool open) const;
     [[nodiscard]] const char* AnalyticsType() const;
+    // The reward name of the game on screen.
+    [[nodiscard]] const char* RewardName() const;
 
     int32_t _gameIndex = 0;
     engine::Ref<Main::Scripts::Player> _player;

@@ -46,7 +46,7 @@ engine::WorldLabel& AddTimerLabel(engine::SceneObject& box) {
 }  // namespace
 
 GiftBox& BuildGiftBox(engine::SceneObject& parent, glm::vec3 worldPosition,
-                      UnlockableFieldController& field, bool incSuperHelper) {
+                      UnlockableFieldController* field, bool incSuperHelper) {
     engine::SceneObject& box = Child(parent, "GiftBox");
     box.transform().SetPosition(worldPosition);
     engine::SceneObject& model = Models::AddGiftBox(box);
@@ -69,7 +69,9 @@ GiftBox& BuildGiftBox(engine::SceneObject& parent, glm::vec3 worldPosition,
     appear.giftBoxTimer = timer;
     appear.giftBoxAnimatorController = animatorController;
     gift.giftBoxTrigger = trigger;
-    gift.unlockableFieldController = field;
+    if (field) {
+        gift.unlockableFieldController = *field;
+    }
     gift.incSuperHelper = incSuperHelper;
     return gift;
 }
@@ -80,7 +82,7 @@ void BuildGiftBoxes(const LevelData& level, const std::vector<engine::Ref<Ground
             UnlockableFieldController* field =
                 ground ? ground->_unlockableFieldController.get() : nullptr;
             if (field && field->unlockableField && field->sceneObject().name() == spot.field) {
-                BuildGiftBox(field->unlockableField->sceneObject(), spot.position, *field,
+                BuildGiftBox(field->unlockableField->sceneObject(), spot.position, field,
                              spot.incSuperHelper);
             }
         }

@@ -24,6 +24,12 @@ constexpr double kHeadwayPatience = 1.5;
 constexpr double kSidestepSeconds = 0.7;
 // How long a withdraw tap has to close the bank panel before a press closes it.
 constexpr double kWithdrawWait = 0.5;
+// A gift box this near is worth the detour.
+constexpr float kGiftBoxDetour = 6.0f;
+// On the reward screen: the pause between two taps of its game, and how long a claim waits
+// for its video before the offer is declined.
+constexpr double kScreenTapGap = 0.4;
+constexpr double kVideoWait = 1.0;
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
     const glm::vec3* best = nullptr;
@@ -98,6 +104,10 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     if (!view.started) {
         return Gesture::Tap(view.screenCentre);
     }
+    if (view.rewardScreen) {
+        return AtRewardScreen(*view.rewardScreen, now);
+    }
+    claimTappedAt_ = -1.0;
     if (view.bankPanelOpen) {
         return AtBankPanel(view, now);
     }
@@ -107,6 +117,10 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     }
     if (const glm::vec3* can = NearestPoint(view.cans, view.player)) {
         return Walk(view, *can, now);
+    }
+    if (const glm::vec3* box = NearestPoint(view.giftBoxes, view.player);
+        box && GroundDistance(view.player, *box) < kGiftBoxDetour) {
+        return Walk(view, *box, now);
     }
     if (const LevelView::Place* place = PlaceToPay(view)) {
         // Once paying, the stand goes on until the point takes no more.
@@ -143,6 +157,29 @@ Gesture AutoplayStrategy::AtBankPanel(const LevelView& view, double now) {
     }
     // Nothing to take, or no room for it: a press on the joystick closes the panel.
     return Gesture::Steer(glm::vec2(0.0f));
+}
+
+// Plays the game (chests one at a time, the spin), then claims; when no video pays within a
+// moment, the offer is declined.
+Gesture AutoplayStrategy::AtRewardScreen(const LevelView::RewardScreen& screen, double now) {
+    if (screen.claimAt) {
+        if (claimTappedAt_ < 0.0) {
+            claimTappedAt_ = now;
+            return Gesture::Tap(*screen.claimAt);
+        }
+        if (now - claimTappedAt_ > kVideoWait && screen.declineAt) {
+            return Gesture::Tap(*screen.declineAt);
+        }
+        return Gesture::Lift();
+    }
+    if (now - screenTappedAt_ < kScreenTapGap) {
+        return Gesture::Lift();
+    }
+    if (!screen.chestsToTap.empty() || screen.spinAt) {
+        screenTappedAt_ = now;
+        return Gesture::Tap(screen.spinAt ? *screen.spinAt : screen.chestsToTap.front());
+    }
+    return Gesture::Lift();
 }
 
 Gesture AutoplayStrategy::Pay(const LevelView& view, const LevelView::Place& place, double now) {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "game/autoplay/RewardsView.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
 #include "game/bank/BankUI.h"
@@ -49,13 +50,9 @@ void LookAtHud(const InGameUI& hud, LevelView& view) {
     view.bankPanelOpen = panel && panel->sceneObject().activeInHierarchy();
     if (view.bankPanelOpen && panel->withdrawButton &&
         panel->withdrawButton->sceneObject().activeInHierarchy()) {
-        const engine::Transform& button = panel->withdrawButton->transform();
-        const auto* canvas = button.sceneObject().GetComponentInParent<engine::Canvas>();
-        glm::vec2 screen{0.0f};
-        if (canvas && canvas->rootCanvas().WorldToScreenPoint(button.position(), screen)) {
-            view.withdrawAt = screen;
-        }
+        view.withdrawAt = ScreenPointOf(panel->withdrawButton->transform());
     }
+    LookAtRewardScreen(hud, view);
     if (const engine::FloatingJoystick* joystick = hud.floatingJoystick.get()) {
         const auto* canvas = joystick->sceneObject().GetComponentInParent<engine::Canvas>();
         const float scale = canvas ? canvas->rootCanvas().scaleFactor() : 1.0f;
@@ -115,6 +112,7 @@ void LookAtWorld(engine::World& world, LevelView& view) {
             view.cans.push_back(can.trigger->transform().position());
         }
     });
+    LookAtGiftBoxes(world, view);
     if (const BankTrigger* door = world.FindObjectOfType<BankTrigger>()) {
         view.bankDoor = door->transform().position();
         if (const engine::Transform* building = door->transform().parent()) {

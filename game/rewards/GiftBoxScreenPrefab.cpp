@@ -40,6 +40,8 @@ constexpr glm::vec4 kWheelColors[] = {{1.0f, 0.6f, 0.12f, 1.0f}, {0.3f, 0.62f, 1
 constexpr const char* kPowerUpCaptions[] = {"HARVEST BOOST", "SUPER HELPER", "HOVERBOARD",
                                             "BICYCLE", "ROLLER SKATES"};
 constexpr int kSkinCount = 3;
+// The figures stand beside the decline button, below the claim button.
+constexpr float kStickMenY = -640.0f;
 
 struct Panel {
     engine::SceneObject* root = nullptr;
@@ -203,7 +205,7 @@ void BuildChestGame(engine::Transform& screen, GiftBoxUIController& controller) 
     pool.claimButton = *panel.claim;
     pool.cancelButton = *panel.cancel;
     pool.claimText = panel.claimCaption;
-    pool.stickMen = AddStickMen(*panel.card, -520.0f);
+    pool.stickMen = AddStickMen(*panel.card, kStickMenY);
     controller.chestPrizePool = pool;
 }
 
@@ -282,7 +284,7 @@ void BuildSpinnerGame(engine::Transform& screen, GiftBoxUIController& controller
     pool.spinnerRotateDuration = 3.0f;
     pool.claimButton = *panel.claim;
     pool.cancelButton = *panel.cancel;
-    pool.stickMen = AddStickMen(*panel.card, -560.0f);
+    pool.stickMen = AddStickMen(*panel.card, kStickMenY);
     controller.spinnerPrizePool = pool;
 }
 
@@ -322,7 +324,7 @@ void BuildWorldGame(engine::Transform& screen, GiftBoxUIController& controller) 
     }
     pool.claimButton = *panel.claim;
     pool.cancelButton = *panel.cancel;
-    pool.stickMen = AddStickMen(*panel.card, -420.0f);
+    pool.stickMen = AddStickMen(*panel.card, kStickMenY);
     controller.worldPrizePool = pool;
 }
 

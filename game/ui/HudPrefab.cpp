@@ -10,6 +10,9 @@
 #include "game/bank/BankUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
+#include "game/player/PlayerPrefab.h"
+#include "game/rewards/bonus/BonusCashPrefabs.h"
+#include "game/rewards/bonus/BonusCashUI.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
@@ -163,17 +166,21 @@ HudParts BuildHud(engine::Transform* parent) {
     parts.petrolUI = petrolUI;
 
     parts.bankUI = BuildBankPanel(hud);
+    const UI::BonusCashOffer bonusCash = UI::BuildBonusCashOffer(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",
                 Colors::kRewardOrange);
     AddEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE!", Colors::kMoneyGreen, "ContinueButton",
                 "CONTINUE", Colors::kMoneyGreen);
+    parts.prizePanels = GamePlay::GiftBox::Game::Prize::BuildPrizePanels(hud, kPlayerSkinColors);
 
     auto& inGameUI = screen.sceneObject().AddComponent<InGameUI>();
     inGameUI.floatingJoystick = parts.joystick;
     inGameUI.bankUI = parts.bankUI;
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
+    inGameUI.bonusCashUI = bonusCash.offer;
+    inGameUI.spinnerArray.push_back(bonusCash.spinner);
     parts.inGameUI = inGameUI;
 
     manager.InGameUI = inGameUI;

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/rewards/VideoPlayerController.h"
 #include "game/rewards/prize/ChestPrize.h"
 #include "game/rewards/prize/ChestPrizePool.h"
 #include "game/rewards/prize/SpinnerPrize.h"
@@ -117,7 +119,8 @@ void AddClaimAndCancel(engine::Transform& card, PrizePanel<Pool>& panel, Pool& p
 
 // One chest: the picture (the tap target) with a lid band, the amount hidden inside, the
 // grey cover of a chest left closed and the burst of an opening one.
-ChestPrize& AddChest(engine::Transform& card, int index, ChestPrizePool& pool) {
+ChestPrize& AddChest(engine::Transform& card, int index, ChestPrizePool& pool,
+                     VideoPlayer::VideoPlayerController& clips) {
     constexpr glm::vec2 kChestSize{270.0f, 230.0f};
     const float x = static_cast<float>(index % 3 - 1) * 310.0f;
     const float y = index < 3 ? 260.0f : -60.0f;
@@ -133,6 +136,10 @@ ChestPrize& AddChest(engine::Transform& card, int index, ChestPrizePool& pool) {
     chest.dollarBlast = blast.sceneObject();
 
     engine::Image& picture = AddImage(slot.transform(), "Chest", {.size = kChestSize}, kChestWood);
+    // The clip of this chest plays over its picture.
+    clips.videoPlayer.emplace_back(AddStretched(picture.transform(), "Clip")
+                                       .sceneObject()
+                                       .AddComponent<engine::VideoPlayer>());
     AddImage(picture.transform(), "Lid", {.anchor = {0.5f, 0.62f}, .size = {kChestSize.x, 34.0f}},
              kChestBand, "")
         .raycastTarget = false;
@@ -213,9 +220,11 @@ PrizePanel<ChestPrizePool> BuildChestGamePanel(engine::Transform& screen) {
     engine::SceneObject* panelObject = nullptr;
     engine::Transform& card = AddPanel(screen, "ChestGame", "OPEN 3 CHESTS", panelObject);
     auto& pool = panelObject->AddComponent<ChestPrizePool>();
+    auto& clips = panelObject->AddComponent<VideoPlayer::VideoPlayerController>();
+    pool.videoPlayerController = clips;
     constexpr int kChests = 6;
     for (int i = 0; i < kChests; ++i) {
-        pool.chestPrizes.emplace_back(AddChest(card, i, pool));
+        pool.chestPrizes.emplace_back(AddChest(card, i, pool, clips));
     }
     engine::Image& shower =
         AddImage(card, "DollarShower",
@@ -307,7 +316,9 @@ PrizePanel<WorldPrizePool> BuildWorldGamePanel(engine::Transform& screen,
                  {0.55f, 0.83f, 0.98f, 1.0f});
     frame.raycastTarget = false;
     pool.mainVideoRenderer = frame.sceneObject();
-    pool.mainVideoPlayer = frame.sceneObject();
+    auto& clip =
+        AddStretched(frame.transform(), "Clip").sceneObject().AddComponent<engine::VideoPlayer>();
+    pool.mainVideoPlayer = clip;
     engine::Image& still =
         AddImage(card, "MainImage", {.position = kFrameCenter, .size = kFrameSize},
                  {0.98f, 0.86f, 0.55f, 1.0f});
@@ -325,11 +336,8 @@ PrizePanel<WorldPrizePool> BuildWorldGamePanel(engine::Transform& screen,
     };
     constexpr std::array<const char*, WorldPrizePool::kPowerUpCount> kCaptions{
         "HARVEST BOOST", "SUPER HELPER", "HOVERBOARD", "BICYCLE", "ROLLER SKATES"};
-    constexpr std::array<const char*, WorldPrizePool::kPowerUpCount> kClips{
-        "harvestBoost", "superHelper", "hoverboard", "bicycle", "rollerSkate"};
     for (size_t i = 0; i < kCaptions.size(); ++i) {
         pool.prizeImageArray.push_back(caption(fmt::format("Prize{}", i), kCaptions[i]));
-        pool.prizeVideoArray.emplace_back(kClips[i]);
     }
     // A skin's entry: its caption and, in the frame, the cap in its colour.
     for (size_t i = 0; i < skinColors.size(); ++i) {

@@ -30,11 +30,15 @@ BonusCashOffer BuildBonusCashOffer(engine::Transform& hud) {
                  Colors::kInk);
     icon.raycastTarget = false;
     AddText(icon.transform(), "Text", {.size = {110.0f, 76.0f}}, "AD", 44.0f);
+    // The waiting spinner: a turning third of a disc over the badge.
     engine::Image& spinner =
         AddImage(button.transform(), "Spinner",
-                 {.anchor = {0.5f, 1.0f}, .position = {0.0f, -55.0f}, .size = {80.0f, 80.0f}},
-                 Colors::kWhite, "");
+                 {.anchor = {0.5f, 1.0f}, .position = {0.0f, -55.0f}, .size = {90.0f, 90.0f}},
+                 Colors::kWhite, "circle");
     spinner.raycastTarget = false;
+    spinner.type = engine::Image::Type::Filled;
+    spinner.fillMethod = engine::Image::FillMethod::Radial360;
+    spinner.SetFillAmount(0.3f);
 
     auto& better = button.sceneObject().AddComponent<BetterButton>();
     auto& wait = spinner.sceneObject().AddComponent<SpinnerBtn>();

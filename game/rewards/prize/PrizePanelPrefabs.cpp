@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include <fmt/format.h>
@@ -31,12 +32,24 @@ constexpr glm::vec4 kGrey{0.2f, 0.22f, 0.26f, 0.6f};
 constexpr glm::vec4 kSunRay{1.0f, 0.9f, 0.45f, 0.55f};
 constexpr std::array<glm::vec4, 2> kSlotColors{
     {{0.98f, 0.46f, 0.36f, 1.0f}, {0.3f, 0.62f, 0.96f, 1.0f}}};
+constexpr std::array<glm::vec4, 2> kNoteColors{
+    {{0.24f, 0.72f, 0.33f, 1.0f}, {0.62f, 0.88f, 0.58f, 1.0f}}};
+constexpr std::array<glm::vec4, 4> kConfettiColors{{{1.0f, 0.82f, 0.2f, 1.0f},
+                                                    {0.98f, 0.46f, 0.36f, 1.0f},
+                                                    {0.3f, 0.62f, 0.96f, 1.0f},
+                                                    {0.24f, 0.72f, 0.33f, 1.0f}}};
 constexpr float kPi = 3.14159265f;
 // The pointer stands over the wheel's top.
 constexpr float kPointerDegrees = 90.0f;
 constexpr int kWheelSlots = 6;
 constexpr float kWheelRadius = 380.0f;
 constexpr float kSlotRadius = 250.0f;
+
+// A point at `degrees` (counter-clockwise from the right) and `radius`.
+glm::vec2 OnCircle(float degrees, float radius) {
+    const float radians = degrees * kPi / 180.0f;
+    return {radius * std::cos(radians), radius * std::sin(radians)};
+}
 
 // A dimmed full-screen panel with a card and a title; hidden until the screen shows it.
 engine::Transform& AddPanel(engine::Transform& screen, const char* name, const char* title,
@@ -162,10 +175,26 @@ ChestPrize& AddChest(engine::Transform& card, int index, ChestPrizePool& pool,
     return chest;
 }
 
-// A point of the wheel at `degrees` (counter-clockwise from the right) and `radius`.
-glm::vec2 OnCircle(float degrees, float radius) {
-    const float radians = degrees * kPi / 180.0f;
-    return {radius * std::cos(radians), radius * std::sin(radians)};
+// Small pieces in a few colours scattered over a rectangle (a sunflower spiral, so the
+// scatter looks loose but is the same every time); hidden until shown.
+engine::SceneObject& AddBurst(engine::Transform& parent, const char* name,
+                              const Placement& placement, std::span<const glm::vec4> colors,
+                              glm::vec2 pieceSize) {
+    engine::UiRect& burst = AddRect(parent, name, placement);
+    constexpr int kPieces = 18;
+    constexpr float kGoldenAngle = 137.5f;
+    for (int i = 0; i < kPieces; ++i) {
+        const float spread = std::sqrt((static_cast<float>(i) + 0.5f) / kPieces);
+        const glm::vec2 at =
+            OnCircle(kGoldenAngle * static_cast<float>(i), 0.5f * spread) * placement.size;
+        engine::Image& piece = AddImage(burst.transform(), fmt::format("Piece{}", i),
+                                        {.position = at, .size = pieceSize},
+                                        colors[static_cast<size_t>(i) % colors.size()], "");
+        piece.raycastTarget = false;
+        piece.transform().SetLocalEulerAngles({0.0f, 0.0f, kGoldenAngle * static_cast<float>(i)});
+    }
+    burst.sceneObject().SetActive(false);
+    return burst.sceneObject();
 }
 
 // Long thin rays behind the wheel.
@@ -175,7 +204,7 @@ engine::Transform& AddSunburst(engine::Transform& parent, glm::vec2 center) {
     constexpr int kRays = 8;
     for (int i = 0; i < kRays; ++i) {
         engine::Image& ray = AddImage(sunburst.transform(), fmt::format("Ray{}", i),
-                                      {.size = {1180.0f, 70.0f}}, kSunRay, "");
+                                      {.size = {960.0f, 70.0f}}, kSunRay, "");
         ray.raycastTarget = false;
         ray.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f * static_cast<float>(i) / kRays});
     }
@@ -226,13 +255,9 @@ PrizePanel<ChestPrizePool> BuildChestGamePanel(engine::Transform& screen) {
     for (int i = 0; i < kChests; ++i) {
         pool.chestPrizes.emplace_back(AddChest(card, i, pool, clips));
     }
-    engine::Image& shower =
-        AddImage(card, "DollarShower",
-                 {.anchor = {0.5f, 1.0f}, .position = {0.0f, -190.0f}, .size = {900.0f, 60.0f}},
-                 Colors::kGold, "");
-    shower.raycastTarget = false;
-    shower.sceneObject().SetActive(false);
-    pool.dollarShower = shower.sceneObject();
+    pool.dollarShower =
+        AddBurst(card, "DollarShower", {.position = {0.0f, 100.0f}, .size = {900.0f, 700.0f}},
+                 kNoteColors, {70.0f, 38.0f});
     pool.claimText =
         &AddText(card, "ClaimText",
                  {.anchor = {0.5f, 0.0f}, .position = {0.0f, 560.0f}, .size = {900.0f, 150.0f}}, "",
@@ -281,16 +306,12 @@ PrizePanel<SpinnerPrizePool> BuildSpinnerGamePanel(engine::Transform& screen) {
     pool.spinButton = spin;
     pool.spinnerAnimationCurve = engine::Curve::EaseInOut();
 
-    for (const auto& [name, x] :
-         {std::pair{"LeftConfetti", -330.0f}, std::pair{"RightConfetti", 330.0f}}) {
-        engine::Image& confetti =
-            AddImage(card, name,
-                     {.anchor = {0.5f, 1.0f}, .position = {x, -220.0f}, .size = {220.0f, 220.0f}},
-                     Colors::kGold, "circle");
-        confetti.raycastTarget = false;
-        confetti.sceneObject().SetActive(false);
-        (x < 0.0f ? pool.leftConfetti : pool.rightConfetti) = confetti.sceneObject();
-    }
+    pool.leftConfetti =
+        AddBurst(card, "LeftConfetti", {.position = {-300.0f, 520.0f}, .size = {320.0f, 260.0f}},
+                 kConfettiColors, {30.0f, 18.0f});
+    pool.rightConfetti =
+        AddBurst(card, "RightConfetti", {.position = {300.0f, 520.0f}, .size = {320.0f, 260.0f}},
+                 kConfettiColors, {30.0f, 18.0f});
     pool.stickMen = AddStickMen(card);
     AddClaimAndCancel(card, result, pool, 330.0f);
     panelObject->SetActive(false);

@@ -10,7 +10,8 @@
 #include "game/bank/BankUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
-#include "game/player/PlayerPrefab.h"
+#include "game/rewards/GiftBoxScreenPrefab.h"
+#include "game/rewards/GiftBoxUIController.h"
 #include "game/rewards/bonus/BonusCashPrefabs.h"
 #include "game/rewards/bonus/BonusCashUI.h"
 #include "game/ui/CurrencyUI.h"
@@ -167,16 +168,17 @@ HudParts BuildHud(engine::Transform* parent) {
 
     parts.bankUI = BuildBankPanel(hud);
     const UI::BonusCashOffer bonusCash = UI::BuildBonusCashOffer(hud);
+    auto& giftBoxScreen = GamePlay::GiftBox::GiftBoxUI::BuildGiftBoxScreen(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",
                 Colors::kRewardOrange);
     AddEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE!", Colors::kMoneyGreen, "ContinueButton",
                 "CONTINUE", Colors::kMoneyGreen);
-    parts.prizePanels = GamePlay::GiftBox::Game::Prize::BuildPrizePanels(hud, kPlayerSkinColors);
 
     auto& inGameUI = screen.sceneObject().AddComponent<InGameUI>();
     inGameUI.floatingJoystick = parts.joystick;
     inGameUI.bankUI = parts.bankUI;
+    inGameUI.giftBoxUIController = giftBoxScreen;
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
     inGameUI.bonusCashUI = bonusCash.offer;

@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/FloatingJoystick.h"
-#include "game/rewards/prize/PrizePanelPrefabs.h"
 
 namespace Tavo::Corrin::UI {
 class UIManager;
@@ -30,8 +29,6 @@ struct HudParts {
     engine::Ref<BankUI> bankUI;
     engine::Ref<PetrolUI> petrolUI;
     engine::Ref<engine::FloatingJoystick> joystick;
-    // The gift box games, hidden until the reward screen shows one.
-    GamePlay::GiftBox::Game::Prize::PrizePanels prizePanels;
 };
 
 // The gameplay screen of a level on a screen-space canvas ("UISystems") with the in-game

@@ -1,5 +1,6 @@
 #include "game/scenes/level/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -29,6 +30,7 @@ constexpr size_t kMaxGrounds = 100;
 constexpr size_t kMaxRequirements = 10;
 constexpr size_t kMaxWalls = 200;
 constexpr size_t kMaxBanks = 20;
+constexpr size_t kMaxGiftBoxes = 100;
 constexpr float kMinFieldOfView = 1.0f;  // degrees
 constexpr float kMaxFieldOfView = 179.0f;
 constexpr float kMaxYaw = 360.0f;
@@ -217,6 +219,21 @@ LevelData::Ground ReadGround(const JsonReader& reader) {
     return ground;
 }
 
+LevelData::GiftBox ReadGiftBox(const JsonReader& reader,
+                               const std::vector<LevelData::Ground>& grounds) {
+    LevelData::GiftBox box;
+    box.field = reader.String("field");
+    const bool isField = std::any_of(grounds.begin(), grounds.end(), [&](const auto& ground) {
+        return ground.kind == LevelData::Ground::Kind::Field && ground.name == box.field;
+    });
+    if (!isField) {
+        reader.Member("field").Fail("no field named \"" + box.field + "\"");
+    }
+    box.position = ReadPoint(reader, "position");
+    box.incSuperHelper = reader.Bool("incSuperHelper", true);
+    return box;
+}
+
 LevelData ReadLevelData(const JsonReader& root) {
     LevelData level;
     level.file = root.File();
@@ -248,6 +265,11 @@ LevelData ReadLevelData(const JsonReader& root) {
     }
     if (root.Has("walls")) {
         level.walls = ReadBoxes(root, "walls");
+    }
+    if (root.Has("giftBoxes")) {
+        for (const JsonReader& box : ReadList(root, "giftBoxes", kMaxGiftBoxes)) {
+            level.giftBoxes.push_back(ReadGiftBox(box, level.grounds));
+        }
     }
     return level;
 }

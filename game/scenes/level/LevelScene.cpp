@@ -20,6 +20,7 @@
 #include "game/scenes/level/prefabs/CameraRigPrefab.h"
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
+#include "game/scenes/level/prefabs/GiftBoxPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
 #include "game/ui/HudPrefab.h"
 
@@ -75,6 +76,7 @@ std::vector<std::string> SceneListNames() {
 
 void BuildLevelScene(engine::World& world, const LevelData& level) {
     const SaveManager& saveManager = BuildGrounds(world, level);
+    LevelPrefabs::BuildGiftBoxes(level, saveManager.grounds);
     BuildMap(world, level);
     LevelPrefabs::BuildBanks(level, saveManager.grounds);
     // The player is made whole at once, and its steering looks up the camera and the HUD's

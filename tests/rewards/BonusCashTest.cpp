@@ -12,6 +12,7 @@
 #include "game/rewards/bonus/BonusCashUI.h"
 #include "game/services/RwManager.h"
 #include "level/LevelRun.h"
+#include "rewards/AdsLevel.h"
 #include "rewards/PrizeHud.h"
 #include "support/TempDir.h"
 
@@ -21,32 +22,20 @@ using Main::Scripts::MoneyPile;
 using Main::Scripts::RwManager;
 using Main::Scripts::UI::BonusCashUI;
 
-// The built level with the ad manager the boot scene would have made; no video plays by
-// itself, tests raise its result event. Field3 is open as well as Field1.
-class BonusCashLevel {
+// The built level with ads; Field3 is open as well as Field1.
+class BonusCashLevel : public test::AdsLevel {
 public:
-    explicit BonusCashLevel(const std::filesystem::path& dir = {}) : run(dir) {
-        engine::SceneObject& services = run.world().CreateObject("RwManager");
-        ads = &services.AddComponent<RwManager>();
-        run.world().KeepAcrossScenes(services);
-        run.Load();
-        run.Tap();
+    explicit BonusCashLevel(const std::filesystem::path& dir = {}) : AdsLevel(dir) {
         run.ground("Field3").SaveOpenedGround();
     }
 
     [[nodiscard]] static BonusCashUI& offer() { return *test::HudPart<BonusCashUI>(); }
-    void Finish(const std::string& reward) const {
-        ads->OnRewardedAdResultCallback.Raise(RwManager::RwCallback::Finished, reward);
-    }
     [[nodiscard]] std::vector<MoneyPile*> Piles() {
         return run.world().FindObjectsOfType<MoneyPile>();
     }
     [[nodiscard]] glm::vec3 FieldAt(const std::string& name) const {
         return run.ground(name).transform().position();
     }
-
-    test::LevelRun run;
-    RwManager* ads = nullptr;
 };
 
 TEST(BonusCashTest, AFinishedVideoDropsOnePileOnTheOpenFieldNearestAtThePress) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/utils/ExtensionFunctions.h"
@@ -15,13 +16,16 @@
 #include "game/player/PlayerModelController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerVehicleController.h"
+#include "game/rewards/GiftBoxUIController.h"
 #include "game/rewards/prize/ChestPrize.h"
 #include "game/rewards/prize/ChestPrizePool.h"
 #include "game/rewards/prize/SpinnerPrize.h"
 #include "game/rewards/prize/SpinnerPrizePool.h"
 #include "game/rewards/prize/WorldPrizePool.h"
 #include "game/services/ParametricAnalyticsManager.h"
+#include "game/ui/buttons/BetterButton.h"
 #include "level/LevelRun.h"
+#include "rewards/AdsLevel.h"
 #include "rewards/PrizeHud.h"
 #include "support/TempDir.h"
 
@@ -167,8 +171,8 @@ TEST(LevelPrizeTest, EachWorldPrizeIsGrantedOnceAndReported) {
     }
 }
 
-// The two money games of the built HUD, played with the pointer; each returns its prize and
-// the amount its panel shows.
+// The two money games of the reward screen, played with the pointer; each returns its prize
+// and the amount its panel shows.
 struct Won {
     int32_t prize = 0;
     std::string shown;
@@ -176,8 +180,6 @@ struct Won {
 
 Won PlayChests(test::LevelRun& run) {
     ChestPrizePool& pool = *test::HudPart<ChestPrizePool>();
-    pool.sceneObject().SetActive(true);
-    run.Frames(1);
     for (size_t index : {1u, 3u, 5u}) {
         run.TapOn(pool.chestPrizes[index]->chestGameRenderTexture->transform());
     }
@@ -187,7 +189,6 @@ Won PlayChests(test::LevelRun& run) {
 
 Won PlaySpinner(test::LevelRun& run) {
     SpinnerPrizePool& pool = *test::HudPart<SpinnerPrizePool>();
-    pool.sceneObject().SetActive(true);
     run.Seconds(1.2);
     run.TapOn(pool.spinButton->transform());
     run.Seconds(pool.spinnerRotateDuration + 0.5);
@@ -196,21 +197,29 @@ Won PlaySpinner(test::LevelRun& run) {
     return {pool.TotalPrize(), won.spinnerPrizeText->text};
 }
 
-TEST(LevelPrizeTest, AMoneyPrizeShowsStoresAndRebuildsTheSameAmount) {
-    for (const bool chest : {true, false}) {
+TEST(LevelPrizeTest, AClaimedMoneyPrizeShowsStoresAndRebuildsTheSameAmount) {
+    using Main::Scripts::GamePlay::GiftBox::GiftBoxUI::GiftBoxUIController;
+    for (const int32_t game : {GiftBoxUIController::Chest, GiftBoxUIController::Spinner}) {
+        const bool chest = game == GiftBoxUIController::Chest;
         SCOPED_TRACE(chest ? "chest" : "spinner");
         const test::TempDir dir;
         int32_t wallet = 0;
         int32_t notes = 0;
         {
-            test::LevelRun run(dir.Path());
-            Start(run);
+            test::AdsLevel level(dir.Path());
+            test::LevelRun& run = level.run;
+            engine::Prefs::SetInt("GameIndex", game);
+            GiftBoxUIController& screen = *test::HudPart<GiftBoxUIController>();
+            screen.OpenGameUI();
+            run.Frames(1);
             const int32_t before = test::LevelRun::wallet();
             const Won won = chest ? PlayChests(run) : PlaySpinner(run);
             ASSERT_GT(won.prize, 0);
             EXPECT_EQ(won.shown, ExtensionFunctions::FormatMoney(won.prize));
-            // What the reward screen does with a claimed money prize.
-            run.stack().CreateInstantReward(won.prize);
+            // Claimed with a video that ran to its end: paid once.
+            run.TapOn(screen.claimButtons[static_cast<size_t>(game)]->transform());
+            level.Finish(chest ? "ChestGame" : "SpinnerGame");
+            level.Finish(chest ? "ChestGame" : "SpinnerGame");
             run.Frames(2);
             wallet = test::LevelRun::wallet();
             notes = run.stack().currentObjCount;
@@ -218,7 +227,8 @@ TEST(LevelPrizeTest, AMoneyPrizeShowsStoresAndRebuildsTheSameAmount) {
             EXPECT_EQ(notes, run.stack().NotesFor(wallet));
         }
         test::LevelRun again(dir.Path());
-        Start(again);
+        again.Load();
+        again.Tap();
         EXPECT_EQ(test::LevelRun::wallet(), wallet);
         EXPECT_EQ(again.stack().currentObjCount, notes);
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/player/PlayerPrefab.h"
 #include "game/rewards/GiftBoxUIController.h"
 #include "game/rewards/VideoPlayerController.h"
 #include "game/rewards/prize/ChestPrize.h"
@@ -39,7 +40,6 @@ constexpr float kWheelSize = 760.0f;
 constexpr glm::vec4 kWheelColors[] = {{1.0f, 0.6f, 0.12f, 1.0f}, {0.3f, 0.62f, 1.0f, 1.0f}};
 constexpr const char* kPowerUpCaptions[] = {"HARVEST BOOST", "SUPER HELPER", "HOVERBOARD",
                                             "BICYCLE", "ROLLER SKATES"};
-constexpr int kSkinCount = 3;
 // The figures stand beside the decline button, below the claim button.
 constexpr float kStickMenY = -640.0f;
 
@@ -300,7 +300,7 @@ void BuildWorldGame(engine::Transform& screen, GiftBoxUIController& controller) 
         *panel.card, "Preview", {.position = {0.0f, 240.0f}, .size = frame + 30.0f}, Colors::kInk);
     back.raycastTarget = false;
     engine::VideoPlayer& video = AddVideo(back.transform(), "MainVideoPlayer", frame);
-    pool.mainVideoPlayer = video.sceneObject();
+    pool.mainVideoPlayer = video;
     pool.mainVideoRenderer = video.sceneObject();
     engine::Image& still = AddImage(back.transform(), "MainImage", {.size = frame}, Colors::kWhite);
     still.raycastTarget = false;
@@ -316,10 +316,16 @@ void BuildWorldGame(engine::Transform& screen, GiftBoxUIController& controller) 
     const char* clipNames[] = {"HarvestBoost", "SuperHelper", "Hoverboard", "Bicycle", "Roller"};
     for (int i = 0; i < WorldPrizePool::kPowerUpCount; ++i) {
         pool.prizeImageArray.push_back(caption("PowerUp" + std::to_string(i), kPowerUpCaptions[i]));
-        pool.prizeVideoArray.emplace_back(clipNames[i]);
+        pool.prizeVideoArray.push_back(RewardClips::PowerUp(clipNames[i]));
     }
-    for (int i = 0; i < kSkinCount; ++i) {
-        pool.skinImageArray.push_back(caption("Skin" + std::to_string(i), "NEW LOOK!"));
+    // One offer per cap the player can be granted, the picture in the cap's colour.
+    for (size_t i = 0; i < kPlayerSkinColors.size(); ++i) {
+        const engine::Ref<engine::SceneObject> entry =
+            caption("Skin" + std::to_string(i), "NEW LOOK!");
+        AddImage(entry->transform(), "Cap", {.position = {0.0f, 410.0f}, .size = {360.0f, 220.0f}},
+                 kPlayerSkinColors[i], "circle")
+            .raycastTarget = false;
+        pool.skinImageArray.push_back(entry);
         pool.skinSprite.emplace_back("rounded");
     }
     pool.claimButton = *panel.claim;

@@ -12,6 +12,8 @@
 #include "game/petrol/PetrolUI.h"
 #include "game/rewards/GiftBoxScreenPrefab.h"
 #include "game/rewards/GiftBoxUIController.h"
+#include "game/rewards/bonus/BonusCashPrefabs.h"
+#include "game/rewards/bonus/BonusCashUI.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UiLayout.h"
@@ -165,6 +167,7 @@ HudParts BuildHud(engine::Transform* parent) {
     parts.petrolUI = petrolUI;
 
     parts.bankUI = BuildBankPanel(hud);
+    const UI::BonusCashOffer bonusCash = UI::BuildBonusCashOffer(hud);
     auto& giftBoxScreen = GamePlay::GiftBox::GiftBoxUI::BuildGiftBoxScreen(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",
@@ -178,6 +181,8 @@ HudParts BuildHud(engine::Transform* parent) {
     inGameUI.giftBoxUIController = giftBoxScreen;
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
+    inGameUI.bonusCashUI = bonusCash.offer;
+    inGameUI.spinnerArray.push_back(bonusCash.spinner);
     parts.inGameUI = inGameUI;
 
     manager.InGameUI = inGameUI;

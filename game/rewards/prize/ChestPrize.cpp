@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/utils/ExtensionFunctions.h"
 #include "game/framework/utils/Helper.h"
+#include "game/rewards/VideoPlayerController.h"
 #include "game/rewards/prize/ChestPrizePool.h"
 #include "game/rewards/prize/MoneyPrizeValue.h"
 #include "game/ui/haptics/HapticManager.h"
@@ -90,8 +91,8 @@ void ChestPrize::TurnAction() {
         chestPrizePool->PlayOpeningClip(ID);
     }
     Show(dollarBlast, true);
-    StartRoutine(Tavo::Corrin::Helper::InvokeAction([this] { RevealPrize(); },
-                                                    ChestPrizePool::kOpeningClipSeconds));
+    StartRoutine(Tavo::Corrin::Helper::InvokeAction(
+        [this] { RevealPrize(); }, VideoPlayer::VideoPlayerController::OpeningClipDuration));
 }
 
 void ChestPrize::RevealPrize() {

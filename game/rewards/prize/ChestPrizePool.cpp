@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/utils/ExtensionFunctions.h"
 #include "game/framework/utils/Helper.h"
+#include "game/rewards/VideoPlayerController.h"
 #include "game/rewards/prize/ChestPrize.h"
 #include "game/rewards/prize/MoneyPrizeValue.h"
 #include "game/ui/buttons/ClaimCancelButtonAnimation.h"
@@ -71,7 +72,7 @@ void ChestPrizePool::EndGame() {
                 ClaimCancelButtonAnimation::ButtonAnimation(*claimButton, *cancelButton);
             }
         },
-        kOpeningClipSeconds));
+        VideoPlayer::VideoPlayerController::OpeningClipDuration));
 }
 
 void ChestPrizePool::ChestPrizePoolReset() {
@@ -91,10 +92,22 @@ void ChestPrizePool::ChestPrizePoolReset() {
     stickMen.Restore();
 }
 
-void ChestPrizePool::PlayOpeningClip(int32_t /*id*/) {}
+void ChestPrizePool::PlayOpeningClip(int32_t id) {
+    if (videoPlayerController) {
+        videoPlayerController->SetOpeningClip(id);
+    }
+}
 
-void ChestPrizePool::PlayIdleClip(int32_t /*id*/) {}
+void ChestPrizePool::PlayIdleClip(int32_t id) {
+    if (videoPlayerController) {
+        videoPlayerController->SetIdleClip(id);
+    }
+}
 
-void ChestPrizePool::StopClip(int32_t /*id*/) {}
+void ChestPrizePool::StopClip(int32_t id) {
+    if (videoPlayerController) {
+        videoPlayerController->StopToClip(id);
+    }
+}
 
 }  // namespace Main::Scripts::GamePlay::GiftBox::Game::Prize

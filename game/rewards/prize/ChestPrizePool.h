@@ -27,8 +27,6 @@ class ChestPrize;
 class ChestPrizePool : public engine::Component {
 public:
     static constexpr int32_t kTurns = 3;
-    // How long a chest takes to open before its amount shows.
-    static constexpr float kOpeningClipSeconds = 1.5f;
 
     // Scene values.
     std::vector<engine::Ref<ChestPrize>> chestPrizes;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/money/UnlockableFieldController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerModelController.h"
@@ -103,6 +104,13 @@ void WorldPrizePool::OtherPrizeInitialize() {
     worldPrizeType = static_cast<WorldPrizeType>(_otherPrizeIndex);
     if (const auto* caption = At(prizeImageArray, _otherPrizeIndex)) {
         Show(*caption, true);
+    }
+    if (engine::VideoPlayer* player = mainVideoPlayer.get()) {
+        if (const auto* clip = At(prizeVideoArray, _otherPrizeIndex)) {
+            player->clip = *clip;
+            player->Stop();
+            player->Play();
+        }
     }
     if (mainImage) {
         mainImage->sceneObject().SetActive(false);

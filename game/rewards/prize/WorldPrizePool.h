@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace engine {
 class Image;
+class VideoClip;
+class VideoPlayer;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -38,14 +41,14 @@ public:
 
     // Scene values.
     // The clip of the power-up on offer plays here (the clip's index is its type's value).
-    engine::Ref<engine::SceneObject> mainVideoPlayer;
+    engine::Ref<engine::VideoPlayer> mainVideoPlayer;
     engine::Ref<engine::SceneObject> mainVideoRenderer;
     // Shows a still picture instead of the clip (skins).
     engine::Ref<engine::Image> mainImage;
     // One caption per power-up, index = type value.
     std::vector<engine::Ref<engine::SceneObject>> prizeImageArray;
-    // The clip names, one per power-up.
-    std::vector<std::string> prizeVideoArray;
+    // One clip per power-up, same index.
+    std::vector<std::shared_ptr<const engine::VideoClip>> prizeVideoArray;
     // One caption and one picture per skin, index = skin index.
     std::vector<engine::Ref<engine::SceneObject>> skinImageArray;
     std::vector<std::string> skinSprite;

@@ -40,8 +40,8 @@ constexpr float kWheelSize = 760.0f;
 constexpr glm::vec4 kWheelColors[] = {{1.0f, 0.6f, 0.12f, 1.0f}, {0.3f, 0.62f, 1.0f, 1.0f}};
 constexpr const char* kPowerUpCaptions[] = {"HARVEST BOOST", "SUPER HELPER", "HOVERBOARD",
                                             "BICYCLE", "ROLLER SKATES"};
-// The figures stand beside the decline button, below the claim button.
-constexpr float kStickMenY = -640.0f;
+// The figures stand beside the decline button, clear of the claim button as it pulses.
+constexpr float kStickMenY = -660.0f;
 
 struct Panel {
     engine::SceneObject* root = nullptr;
@@ -76,7 +76,7 @@ Panel AddPanel(engine::Transform& screen, const char* name, const char* title,
                                       {.anchor = {0.5f, 0.0f},
                                        .pivot = {0.5f, 0.0f},
                                        .position = {0.0f, 230.0f},
-                                       .size = {640.0f, 190.0f}},
+                                       .size = {560.0f, 190.0f}},
                                       Colors::kMoneyGreen, "", 0.0f);
     AddImage(claim.transform(), "VideoIcon",
              {.anchor = {0.0f, 0.5f}, .position = {90.0f, 0.0f}, .size = {90.0f, 70.0f}},

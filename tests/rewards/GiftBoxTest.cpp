@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/HeapAllocations.h"
 #include "engine/graphics/WorldLabel.h"
 #include "game/rewards/GiftBoxTimeControl.h"
 #include "game/services/ParametricAnalyticsManager.h"
@@ -90,6 +91,18 @@ TEST_F(GiftBoxTest, TheLastThreeSecondsFlashAndAnExpiredBoxBlinksThenShrinksAway
     EXPECT_NE(box->transform().localScale().x, 1.0f);
     Frames(static_cast<int>(box->scaleDuration * 60.0f) + 2);
     EXPECT_FALSE(BoxShown());
+}
+
+// The label changes every frame of the countdown, and its last seconds flash.
+TEST_F(GiftBoxTest, ACountingBoxTakesNoHeapMemory) {
+    LoadBoxAt({5.0f, 0.0f, 0.0f});
+    OpenField();
+    ASSERT_TRUE(UntilLanded());
+    Frames(30);
+    const int64_t before = bench::HeapAllocations();
+    ASSERT_TRUE(UntilLeft(0.5f));
+    EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    EXPECT_TRUE(Timer().IsTimerStarted());
 }
 
 TEST_F(GiftBoxTest, AFrozenCountdownKeepsItsTimeAndResumesFromIt) {

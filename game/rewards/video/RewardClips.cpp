@@ -90,9 +90,10 @@ void DrawHarvestBoost(float time, Shapes& out) {
         out.push_back(At({x, 0.3f + 0.05f * grow}, {0.07f, 0.02f + 0.1f * grow}, kNote));
     }
     const float pulse = 1.0f + 0.1f * Wave(time, 0.5f);
+    // A clock: the notes grow sooner.
     out.push_back(At({0.8f, 0.78f}, glm::vec2(0.18f * pulse), kGold, "circle"));
-    out.push_back(At({0.8f, 0.78f}, {0.04f, 0.1f}, kInk));
-    out.push_back(At({0.8f, 0.84f}, {0.1f, 0.03f}, kInk));
+    out.push_back(At({0.8f, 0.81f}, {0.025f, 0.07f}, kInk));
+    out.push_back(At({0.83f, 0.78f}, {0.07f, 0.025f}, kInk));
 }
 
 void DrawSuperHelper(float time, Shapes& out) {

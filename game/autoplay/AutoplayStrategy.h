@@ -12,8 +12,7 @@
 namespace Main::Scripts::Autoplay {
 
 // A plain way to play a level, decided afresh every frame from what the level shows:
-// tap to start; pick up every petrol can; open a gift box close by, play its game and claim
-// the prize (declining when no video pays); take the bank's money when it has some and the
+// tap to start; pick up every petrol can; take the bank's money when it has some and the
 // stack has room; collect notes until the stack is full or carries the price of the
 // cheapest closed field, then stand on that field's unlock point until it stops taking
 // notes; once every field is open, pay the expansion the same way. A stand that pays
@@ -25,6 +24,8 @@ public:
 private:
     [[nodiscard]] Gesture Choose(const LevelView& view, double now);
     [[nodiscard]] Gesture AtBankPanel(const LevelView& view, double now);
+    // A gift box close by is walked into before anything but the petrol cans; on its reward
+    // screen the game is played and the prize claimed, declined when no video pays.
     [[nodiscard]] Gesture AtRewardScreen(const LevelView::RewardScreen& screen, double now);
     [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
     [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
@@ -43,10 +44,6 @@ private:
     double awayUntil_ = -1.0;
     // The bank panel's withdraw button was tapped at this time (negative: not this visit).
     double withdrawTappedAt_ = -1.0;
-    // The reward screen's claim button was tapped at this time (negative: not on this screen),
-    // and its game was last tapped at this time.
-    double claimTappedAt_ = -1.0;
-    double screenTappedAt_ = -1.0;
     // The field being harvested, by its place among the open fields.
     size_t harvesting_ = 0;
     // Headway of the walk.
@@ -54,6 +51,10 @@ private:
     double lastHeadwayAt_ = 0.0;
     double sidestepUntil_ = -1.0;
     float sidestepSide_ = 1.0f;
+    // The reward screen's claim button was tapped at this time (negative: not on this screen),
+    // and its game was last tapped at this time.
+    double claimTappedAt_ = -1.0;
+    double screenTappedAt_ = -1.0;
 };
 
 }  // namespace Main::Scripts::Autoplay

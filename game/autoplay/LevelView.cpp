@@ -50,7 +50,12 @@ void LookAtHud(const InGameUI& hud, LevelView& view) {
     view.bankPanelOpen = panel && panel->sceneObject().activeInHierarchy();
     if (view.bankPanelOpen && panel->withdrawButton &&
         panel->withdrawButton->sceneObject().activeInHierarchy()) {
-        view.withdrawAt = ScreenPointOf(panel->withdrawButton->transform());
+        const engine::Transform& button = panel->withdrawButton->transform();
+        const auto* canvas = button.sceneObject().GetComponentInParent<engine::Canvas>();
+        glm::vec2 screen{0.0f};
+        if (canvas && canvas->rootCanvas().WorldToScreenPoint(button.position(), screen)) {
+            view.withdrawAt = screen;
+        }
     }
     LookAtRewardScreen(hud, view);
     if (const engine::FloatingJoystick* joystick = hud.floatingJoystick.get()) {

@@ -69,6 +69,25 @@ TEST(BonusCashTest, AFinishedVideoDropsOnePileOnTheOpenFieldNearestAtThePress) {
     EXPECT_EQ(level.Piles().size(), 1u);
 }
 
+// Without a video to show, or in ad-free mode, the result comes before the request returns,
+// that is before the press has chosen where the heap lands.
+TEST(BonusCashTest, AVideoFinishedBeforeTheRequestReturnsStillLandsOnTheNearestField) {
+    BonusCashLevel level;
+    const engine::Subscription answerAtOnce = level.ads->OnRewardedAdResultCallback.Subscribe(
+        [&level](RwManager::RwCallback result, const std::string& reward) {
+            if (result == RwManager::RwCallback::Failed && reward == "BonusCash") {
+                level.Finish("BonusCash");
+            }
+        });
+    ASSERT_TRUE(level.run.WalkTo({3.0f, 0.0f, -12.0f}));
+    level.offer().OnClickShowReward();
+    level.run.Seconds(0.7);
+    const std::vector<MoneyPile*> piles = level.Piles();
+    ASSERT_EQ(piles.size(), 1u);
+    const glm::vec3 landed = piles[0]->transform().position();
+    EXPECT_NEAR(glm::distance(landed, level.FieldAt("Field3")), 0.0f, 0.01f);
+}
+
 TEST(BonusCashTest, WithNoOpenFieldNearerThePileLandsOnTheLastLandingPoint) {
     BonusCashLevel level;
     level.offer().FindNearestField();

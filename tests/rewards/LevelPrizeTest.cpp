@@ -150,17 +150,21 @@ TEST(LevelPrizeTest, EachWorldPrizeIsGrantedOnceAndReported) {
             field.OnSuperHelperRequested.Subscribe([&superHelpers] { ++superHelpers; });
         const float speed = PlayerMovement::PlayerSpeed;
         const int32_t skin = PlayerModelController::ActiveSkinIndex();
+        const Main::Scripts::PlayerVehicleController& rides = *player.playerVehicleController;
+        const float stackHeight = rides.stackPoint->localPosition().y;
 
         pool.worldPrizeType = c.type;
         pool.GiveReward();
 
-        const Main::Scripts::PlayerVehicleController& rides = *player.playerVehicleController;
         const bool ride = c.type == WorldPrizeType::Hoverboard ||
                           c.type == WorldPrizeType::Bicycle || c.type == WorldPrizeType::Roller;
         EXPECT_FLOAT_EQ(PlayerMovement::PlayerSpeed, ride ? speed * 1.4f : speed);
         EXPECT_EQ(rides.hoverboard->activeSelf(), c.type == WorldPrizeType::Hoverboard);
         EXPECT_EQ(rides.bicycle->activeSelf(), c.type == WorldPrizeType::Bicycle);
         EXPECT_EQ(rides.rollers.front()->activeSelf(), c.type == WorldPrizeType::Roller);
+        // On the bicycle the stack rides up with the seat.
+        EXPECT_FLOAT_EQ(rides.stackPoint->localPosition().y,
+                        stackHeight + (c.type == WorldPrizeType::Bicycle ? 0.7f : 0.0f));
         EXPECT_EQ(superHelpers, c.type == WorldPrizeType::SuperHelper ? 1 : 0);
         EXPECT_EQ(PlayerModelController::ActiveSkinIndex(),
                   c.type == WorldPrizeType::Skin ? skin + 1 : skin);

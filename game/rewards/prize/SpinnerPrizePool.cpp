@@ -104,9 +104,6 @@ void SpinnerPrizePool::DeActivateSpinButton() {
 }
 
 void SpinnerPrizePool::SpinnerAction() {
-    if (spinButton && !spinButton->interactable) {
-        return;
-    }
     DeActivateSpinButton();
     const int count = static_cast<int>(prizeList.size());
     _randomIndex = engine::Random::Range(0, count);

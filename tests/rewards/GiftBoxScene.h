@@ -23,8 +23,10 @@ protected:
     using GiftBoxTimer = Main::Scripts::GamePlay::GiftBox::GiftBoxTimer;
     using GiftBoxTrigger = Main::Scripts::GamePlay::GiftBox::GiftBoxTrigger;
 
+    // A test may change the global switch and the remote countdown length; both go back.
     void TearDown() override {
         Main::Scripts::GamePlay::GiftBox::GiftBoxTimeControl::FreezeTime = false;
+        GiftBoxTimer::GiftBoxDisappearDuration = builtInDuration_;
         MoneyScene::TearDown();
     }
 
@@ -68,6 +70,7 @@ protected:
         Frames(1);
     }
 
+    const float builtInDuration_ = GiftBoxTimer::GiftBoxDisappearDuration;
     engine::ScriptedInput* script = nullptr;
     engine::SceneObject* area = nullptr;
     GiftBox* box = nullptr;

@@ -152,15 +152,19 @@ TEST_F(GiftBoxTest, TheFirstContactStopsTheCountdownAndOpensTheScreenOnce) {
     EXPECT_EQ(Count("lost_giftBox"), 0);
 }
 
-TEST_F(GiftBoxTest, ABoxEnabledAfterNewRemoteValuesCountsTheNewLength) {
-    const float builtIn = GiftBoxTimer::GiftBoxDisappearDuration;
-    GiftBoxTimer::GiftBoxDisappearDuration = 4.0f;
+TEST_F(GiftBoxTest, ANewRemoteLengthClampsACountingLabelAndTimesTheNextBox) {
     LoadBoxAt({5.0f, 0.0f, 0.0f});
     OpenField();
     ASSERT_TRUE(UntilLanded());
-    EXPECT_EQ(Label(), "4");
-    EXPECT_LE(Timer().TimeLeft(), 4.0f);
-    GiftBoxTimer::GiftBoxDisappearDuration = builtIn;
+    EXPECT_EQ(Label(), "10");
+    GiftBoxTimer::GiftBoxDisappearDuration = 4.0f;
+    Frames(1);
+    EXPECT_EQ(Label(), "4") << "the label never shows more than the length";
+    EXPECT_GT(Timer().TimeLeft(), 9.0f) << "the box keeps its time";
+
+    area->SetActive(false);  // enabled again: the new length
+    area->SetActive(true);
+    EXPECT_FLOAT_EQ(Timer().TimeLeft(), 4.0f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ UiPass::UiPass(const FontAtlas& atlas) : atlas_(atlas), images_(atlas) {
     canvases_.reserve(16);
     vertices_.reserve(1024);
     glyphs_.reserve(256);
+    shapes_.reserve(64);
 }
 
 void UiPass::Collect(World& world, bool screenSpace) {
@@ -139,6 +141,21 @@ void UiPass::DrawGraphic(const Graphic& graphic, float alpha, SpriteBatch& batch
         Emit(toWorld, color, batch);
     } else if (dynamic_cast<const Text*>(&graphic)) {
         DrawText(graphic, toWorld, color, batch);
+    } else if (const auto* player = dynamic_cast<const VideoPlayer*>(&graphic)) {
+        DrawClip(*player, rect->rect(), toWorld, color, batch);
+    }
+}
+
+void UiPass::DrawClip(const VideoPlayer& player, const Rect& r, const glm::mat4& toWorld,
+                      glm::vec4 color, SpriteBatch& batch) {
+    shapes_.clear();
+    player.CurrentShapes(shapes_);
+    for (const ClipShape& shape : shapes_) {
+        const glm::vec2 lo = r.PointAt(shape.min);
+        const glm::vec2 hi = r.PointAt(shape.max);
+        vertices_.clear();
+        images_.Build(Rect{lo, hi - lo}, shape.sprite, ImageGeometry::Fill{}, vertices_);
+        Emit(toWorld, color * shape.color, batch);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/video/VideoClip.h"
 
 namespace engine {
 
@@ -14,13 +15,14 @@ class Canvas;
 class Graphic;
 class SpriteBatch;
 class Transform;
+class VideoPlayer;
 class World;
 
 // Draws the user interface: every enabled root canvas, in the order the pointer sees them
 // (world-space canvases first, then by sortingOrder; within a canvas, parents before their
 // children and earlier siblings first). Images show their colour, fill and sprite shape,
-// texts their string with the game's font; a canvas group's alpha fades what is below it
-// and a button tints its target graphic.
+// texts their string with the game's font, video players the shapes of their clip; a canvas group's
+// alpha fades what is below it and a button tints its target graphic.
 class UiPass {
 public:
     explicit UiPass(const FontAtlas& atlas);
@@ -36,6 +38,8 @@ private:
     void DrawGraphic(const Graphic& graphic, float alpha, SpriteBatch& batch);
     void DrawText(const Graphic& graphic, const glm::mat4& toWorld, glm::vec4 color,
                   SpriteBatch& batch);
+    void DrawClip(const VideoPlayer& player, const Rect& r, const glm::mat4& toWorld,
+                  glm::vec4 color, SpriteBatch& batch);
     void Emit(const glm::mat4& toWorld, glm::vec4 color, SpriteBatch& batch);
 
     const FontAtlas& atlas_;
@@ -47,6 +51,7 @@ private:
     std::vector<Found> canvases_;
     std::vector<UiVertex> vertices_;
     std::vector<GlyphQuad> glyphs_;
+    std::vector<ClipShape> shapes_;
 };
 
 }  // namespace engine

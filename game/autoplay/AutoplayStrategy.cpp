@@ -34,6 +34,12 @@ constexpr glm::vec3 kBesideHelper{0.0f, 0.0f, -0.9f};
 constexpr float kHelperReach = 0.25f;
 constexpr double kPromptPatience = 3.0;
 constexpr double kClaimWait = 0.5;
+// A gift box this near is worth the detour.
+constexpr float kGiftBoxDetour = 6.0f;
+// On the reward screen: the pause between two taps of its game, and how long a claim waits
+// for its video before the offer is declined.
+constexpr double kScreenTapGap = 0.4;
+constexpr double kVideoWait = 1.0;
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
     const glm::vec3* best = nullptr;
@@ -123,6 +129,10 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     if (!view.started) {
         return Gesture::Tap(view.screenCentre);
     }
+    if (view.rewardScreen) {
+        return AtRewardScreen(*view.rewardScreen, now);
+    }
+    rewardClaimTappedAt_ = -1.0;
     if (view.bankPanelOpen) {
         return AtBankPanel(view, now);
     }
@@ -144,6 +154,10 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
         return Hire(view, *helper, now);
     }
     waitingForPromptSince_ = -1.0;
+    if (const glm::vec3* box = NearestPoint(view.giftBoxes, view.player);
+        box && GroundDistance(view.player, *box) < kGiftBoxDetour) {
+        return Walk(view, *box, now);
+    }
     if (const LevelView::Place* place = PlaceToPay(view)) {
         // Once paying, the stand goes on until the point takes no more.
         const bool paying = payingAt_ == place->name && view.notesCarried > 0;
@@ -239,6 +253,29 @@ Gesture AutoplayStrategy::Hire(const LevelView& view, glm::vec3 helper, double n
         waitingForPromptSince_ = -1.0;
     }
     // Standing still fills the helper's bar.
+    return Gesture::Lift();
+}
+
+// Plays the game (chests one at a time, the spin), then claims; when no video pays within a
+// moment, the offer is declined.
+Gesture AutoplayStrategy::AtRewardScreen(const LevelView::RewardScreen& screen, double now) {
+    if (screen.claimAt) {
+        if (rewardClaimTappedAt_ < 0.0) {
+            rewardClaimTappedAt_ = now;
+            return Gesture::Tap(*screen.claimAt);
+        }
+        if (now - rewardClaimTappedAt_ > kVideoWait && screen.declineAt) {
+            return Gesture::Tap(*screen.declineAt);
+        }
+        return Gesture::Lift();
+    }
+    if (now - screenTappedAt_ < kScreenTapGap) {
+        return Gesture::Lift();
+    }
+    if (!screen.chestsToTap.empty() || screen.spinAt) {
+        screenTappedAt_ = now;
+        return Gesture::Tap(screen.spinAt ? *screen.spinAt : screen.chestsToTap.front());
+    }
     return Gesture::Lift();
 }
 

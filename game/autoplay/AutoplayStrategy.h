@@ -31,6 +31,9 @@ private:
     [[nodiscard]] Gesture Hire(const LevelView& view, glm::vec3 helper, double now);
     // The nearest sleeping helper not given up on, or none.
     [[nodiscard]] const glm::vec3* HelperToHire(const LevelView& view) const;
+    // A gift box close by is walked into before anything but the petrol cans; on its reward
+    // screen the game is played and the prize claimed, declined when no video pays.
+    [[nodiscard]] Gesture AtRewardScreen(const LevelView::RewardScreen& screen, double now);
     [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
     [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
     // Walks to `target` for a while, whatever else there is to do: leaving a place to come
@@ -63,6 +66,10 @@ private:
     double lastHeadwayAt_ = 0.0;
     double sidestepUntil_ = -1.0;
     float sidestepSide_ = 1.0f;
+    // The reward screen's claim button was tapped at this time (negative: not on this screen),
+    // and its game was last tapped at this time.
+    double rewardClaimTappedAt_ = -1.0;
+    double screenTappedAt_ = -1.0;
 };
 
 }  // namespace Main::Scripts::Autoplay

@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/ui/Canvas.h"
+#include "game/autoplay/RewardsView.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
 #include "game/bank/BankUI.h"
@@ -99,6 +100,7 @@ void LookAtHud(const InGameUI& hud, LevelView& view) {
     if (const HelperPromptUI* prompt = hud.helperPromptUI.get()) {
         LookAtHelperPrompt(*prompt, view);
     }
+    LookAtRewardScreen(hud, view);
     if (const engine::FloatingJoystick* joystick = hud.floatingJoystick.get()) {
         const auto* canvas = joystick->sceneObject().GetComponentInParent<engine::Canvas>();
         const float scale = canvas ? canvas->rootCanvas().scaleFactor() : 1.0f;
@@ -169,6 +171,7 @@ void LookAtWorld(engine::World& world, LevelView& view) {
     });
     world.ForEachObjectOfType<HelperStateMachine>(
         [&view](const HelperStateMachine& helper) { LookAtHelper(helper, view); });
+    LookAtGiftBoxes(world, view);
     if (const BankTrigger* door = world.FindObjectOfType<BankTrigger>()) {
         view.bankDoor = door->transform().position();
         if (const engine::Transform* building = door->transform().parent()) {

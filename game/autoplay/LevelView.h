@@ -15,7 +15,8 @@ class World;
 namespace Main::Scripts::Autoplay {
 
 // What the autoplayer sees of a level in one frame: what a person sees on the screen and in
-// the world (the notes, the unlock points and their prices, the cans, the bank, the HUD),
+// the world (the notes, the unlock points and their prices, the cans, the gift boxes, the bank,
+// the HUD and its reward screen),
 // read from the scene and never changed.
 struct LevelView {
     // A closed ground and its unlock point.
@@ -76,6 +77,17 @@ struct LevelView {
     std::vector<Place> closedPlaces;  // fields and expansions, in ground order
     // The walkable map: the ways round walls and other obstacles, as a person sees them.
     const engine::NavigationSystem* navigation = nullptr;
+
+    // The gift boxes that can be touched now.
+    std::vector<glm::vec3> giftBoxes;
+    // The gift box reward screen, while it is open: where its game and buttons can be tapped.
+    struct RewardScreen {
+        std::vector<glm::vec2> chestsToTap;
+        std::optional<glm::vec2> spinAt;
+        std::optional<glm::vec2> claimAt;
+        std::optional<glm::vec2> declineAt;
+    };
+    std::optional<RewardScreen> rewardScreen;
 
     [[nodiscard]] bool stackFull() const { return notesCarried >= capacity; }
     [[nodiscard]] bool noNotesLying() const;

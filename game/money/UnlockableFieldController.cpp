@@ -229,4 +229,8 @@ void UnlockableFieldController::SpawnMoneyFaster() {
     }
 }
 
+void UnlockableFieldController::SpawnSuperHelper() {
+    OnSuperHelperRequested.Raise();
+}
+
 }  // namespace Main::Scripts

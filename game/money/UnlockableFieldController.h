@@ -44,6 +44,8 @@ public:
     void ScaleUp(engine::Transform& targetTransform, bool isModel);
     // The field's spawner grows notes faster (a world prize).
     void SpawnMoneyFaster();
+    // A super helper starts working this field at once (a world prize).
+    void SpawnSuperHelper();
 
     // Scene values.
     engine::Ref<engine::Transform> unlockableField;
@@ -64,6 +66,8 @@ public:
     engine::Ref<PetrolAppearAnimation> petrolAppearAnimation;
     // The field is open. A scene value of true opens the field from the start of every game.
     bool isOpenedBefore = false;
+    // Raised by SpawnSuperHelper: whatever hires helpers for this field answers it.
+    engine::Event<> OnSuperHelperRequested;
 
 protected:
     void OnCreate() override;

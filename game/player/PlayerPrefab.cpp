@@ -36,8 +36,6 @@ constexpr float kSignHeight = 2.3f;
 constexpr float kVehicleMinutes = 1.0f;
 
 // The cosmetic prizes, in the order they are granted: caps of three colours.
-constexpr glm::vec4 kSkinColors[] = {
-    {0.95f, 0.26f, 0.3f, 1.0f}, {0.98f, 0.82f, 0.2f, 1.0f}, {0.55f, 0.3f, 0.85f, 1.0f}};
 constexpr float kCapHeight = 1.72f;
 
 engine::CapsuleCollider& AddVolume(engine::SceneObject& root, const char* name, float reach) {
@@ -51,7 +49,7 @@ engine::CapsuleCollider& AddVolume(engine::SceneObject& root, const char* name, 
 }
 
 void AddSkins(engine::SceneObject& model, PlayerModelController& skins) {
-    for (const glm::vec4& color : kSkinColors) {
+    for (const glm::vec4& color : kPlayerSkinColors) {
         engine::SceneObject& skin = model.world().CreateObject("Skin", &model.transform());
         auto& cap = skin.AddComponent<engine::MeshRenderer>(engine::Primitive::Cylinder, color);
         cap.meshOffset = {0.0f, kCapHeight, 0.0f};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -9,6 +11,10 @@ class World;
 namespace Main::Scripts {
 
 class Player;
+
+// The caps the player is granted one after another, in order.
+inline constexpr std::array<glm::vec4, 3> kPlayerSkinColors{
+    {{0.95f, 0.26f, 0.3f, 1.0f}, {0.98f, 0.82f, 0.2f, 1.0f}, {0.55f, 0.3f, 0.85f, 1.0f}}};
 
 // Builds the character at position, standing on the ground: its hub and every part it
 // holds (movement, input, wallet, contact routing with its two trigger volumes, rides,

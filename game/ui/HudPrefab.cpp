@@ -12,6 +12,10 @@
 #include "game/helpers/HelperPromptUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
+#include "game/rewards/GiftBoxScreenPrefab.h"
+#include "game/rewards/GiftBoxUIController.h"
+#include "game/rewards/bonus/BonusCashPrefabs.h"
+#include "game/rewards/bonus/BonusCashUI.h"
 #include "game/ui/BannerRoom.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/InGameUI.h"
@@ -171,6 +175,8 @@ HudParts BuildHud(engine::Transform* parent) {
     PauseButton::Add(hud);
     parts.bankUI = BuildBankPanel(hud);
     const engine::Ref<HelperPromptUI> helperPrompt = BuildHelperPrompt(hud);
+    const UI::BonusCashOffer bonusCash = UI::BuildBonusCashOffer(hud);
+    auto& giftBoxScreen = GamePlay::GiftBox::GiftBoxUI::BuildGiftBoxScreen(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",
                 Colors::kRewardOrange);
@@ -181,8 +187,11 @@ HudParts BuildHud(engine::Transform* parent) {
     inGameUI.floatingJoystick = parts.joystick;
     inGameUI.bankUI = parts.bankUI;
     inGameUI.helperPromptUI = helperPrompt;
+    inGameUI.giftBoxUIController = giftBoxScreen;
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
+    inGameUI.bonusCashUI = bonusCash.offer;
+    inGameUI.spinnerArray.push_back(bonusCash.spinner);
     parts.inGameUI = inGameUI;
     BuildWorldMap(hud, inGameUI);
 

@@ -1,8 +1,13 @@
+#include <memory>
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "render/RenderFixture.h"
 
 namespace {
@@ -47,6 +52,35 @@ TEST_F(UiRenderTest, AScreenImageCoversItsRectangle) {
     const engine::PixelImage frame = Frame();
     EXPECT_GT(RedIn(frame, {0.0f, 0.02f}, {1.0f, 0.48f}), 0.99f);
     EXPECT_LT(RedIn(frame, {0.0f, 0.52f}, {1.0f, 1.0f}), 0.01f);
+}
+
+TEST_F(UiRenderTest, AClipDrawsTheShapesOfItsMomentInItsPlayersRectangle) {
+    // A red block that moves from the left half of the player to the right half.
+    auto& player =
+        Area("clip", {0.0f, 0.0f}, {1.0f, 0.5f}).sceneObject().AddComponent<engine::VideoPlayer>();
+    player.clip = std::make_shared<const engine::VideoClip>(
+        "slide", 1.0f, [red = kRed](float time, std::vector<engine::ClipShape>& out) {
+            const float left = time < 0.5f ? 0.0f : 0.5f;
+            out.push_back({{left, 0.0f}, {left + 0.5f, 1.0f}, red});
+        });
+    player.Play();
+    engine::PixelImage frame = Frame();
+    EXPECT_GT(RedIn(frame, {0.02f, 0.02f}, {0.48f, 0.48f}), 0.99f);
+    EXPECT_LT(RedIn(frame, {0.52f, 0.02f}, {0.98f, 0.48f}), 0.01f);
+    EXPECT_LT(RedIn(frame, {0.0f, 0.52f}, {1.0f, 1.0f}), 0.01f) << "only inside its rectangle";
+
+    player.Pause();
+    RunFrames(40);
+    EXPECT_GT(RedIn(Frame(), {0.02f, 0.02f}, {0.48f, 0.48f}), 0.99f) << "paused: the same moment";
+    player.Play();
+    RunFrames(40);
+    frame = Frame();
+    EXPECT_GT(RedIn(frame, {0.52f, 0.02f}, {0.98f, 0.48f}), 0.99f);
+    EXPECT_LT(RedIn(frame, {0.02f, 0.02f}, {0.48f, 0.48f}), 0.01f);
+
+    player.Stop();
+    EXPECT_LT(RedIn(Frame(), {0.0f, 0.0f}, {1.0f, 0.5f}), 0.01f)
+        << "a stopped player shows nothing";
 }
 
 TEST_F(UiRenderTest, FillsShowTheirShareFromTheirOrigin) {

@@ -30,6 +30,7 @@ constexpr size_t kMaxGrounds = 100;
 constexpr size_t kMaxRequirements = 10;
 constexpr size_t kMaxWalls = 200;
 constexpr size_t kMaxBanks = 20;
+constexpr size_t kMaxGiftBoxes = 100;
 constexpr float kMinFieldOfView = 1.0f;  // degrees
 constexpr float kMaxFieldOfView = 179.0f;
 constexpr float kMaxYaw = 360.0f;
@@ -258,6 +259,21 @@ LevelData::Helper ReadHelper(const JsonReader& reader, const LevelData& level) {
     return helper;
 }
 
+LevelData::GiftBox ReadGiftBox(const JsonReader& reader,
+                               const std::vector<LevelData::Ground>& grounds) {
+    LevelData::GiftBox box;
+    box.field = reader.String("field");
+    const bool isField = std::any_of(grounds.begin(), grounds.end(), [&](const auto& ground) {
+        return ground.kind == LevelData::Ground::Kind::Field && ground.name == box.field;
+    });
+    if (!isField) {
+        reader.Member("field").Fail("no field named \"" + box.field + "\"");
+    }
+    box.position = ReadPoint(reader, "position");
+    box.incSuperHelper = reader.Bool("incSuperHelper", true);
+    return box;
+}
+
 LevelData ReadLevelData(const JsonReader& root) {
     LevelData level;
     level.file = root.File();
@@ -299,6 +315,11 @@ LevelData ReadLevelData(const JsonReader& root) {
     if (root.Has("helpers")) {
         for (const JsonReader& helper : ReadList(root, "helpers", kMaxHelpers)) {
             level.helpers.push_back(ReadHelper(helper, level));
+        }
+    }
+    if (root.Has("giftBoxes")) {
+        for (const JsonReader& box : ReadList(root, "giftBoxes", kMaxGiftBoxes)) {
+            level.giftBoxes.push_back(ReadGiftBox(box, level.grounds));
         }
     }
     return level;

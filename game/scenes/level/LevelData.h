@@ -57,6 +57,13 @@ struct LevelData {
         float yaw = 0.0f;  // degrees about the vertical; 0 has the door facing -z
     };
 
+    // A gift box standing by a field; it appears when its field opens.
+    struct GiftBox {
+        std::string field;           // the name of the field it belongs to
+        glm::vec3 position{0.0f};    // in the world, before its hop towards the middle line
+        bool incSuperHelper = true;  // whether its world game may offer the super helper
+    };
+
     std::string file;    // where it was read from, for messages
     int32_t offset = 0;  // first ground id of the level
     glm::vec2 groundSize{30.0f, 40.0f};
@@ -80,6 +87,7 @@ struct LevelData {
         size_t bank = 0;        // index into banks
     };
     std::vector<Helper> helpers;
+    std::vector<GiftBox> giftBoxes;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

@@ -9,6 +9,7 @@
 #include "game/petrol/PetrolManager.h"
 #include "game/scenes/AdManagerPrefab.h"
 #include "game/scenes/level/prefabs/ConfettiPrefab.h"
+#include "game/scenes/level/prefabs/MoneyPilePrefab.h"
 #include "game/scenes/level/prefabs/NotePrefab.h"
 #include "game/ui/HudIconPrefabs.h"
 #include "game/ui/effects/FeedbackTextManager.h"
@@ -25,6 +26,7 @@ constexpr int32_t kNotesAtLoad = 200;
 constexpr int32_t kSparklesAtLoad = 16;
 // A tagged pool is topped up once it drops below 100 copies: start well above that.
 constexpr int32_t kIconsAtLoad = 130;
+constexpr int32_t kPilesAtLoad = 2;
 
 void AddPools(engine::SceneObject& managers) {
     auto& pooler = managers.AddComponent<Tavo::Corrin::ObjectPooler>();
@@ -33,6 +35,8 @@ void AddPools(engine::SceneObject& managers) {
         {"MoneyParticle", LevelPrefabs::NoteSparklePrefab(), kSparklesAtLoad},
         {"MoneyIcon", MoneyIconPrefab(), kIconsAtLoad},
         {"PetrolIcon", PetrolIconPrefab(), kIconsAtLoad},
+        // One heap per bonus cash video; a second video before the top-up adds a copy.
+        {"MoneyPile", LevelPrefabs::MoneyPilePrefab(), kPilesAtLoad},
     };
     managers.AddComponent<Tavo::Corrin::ParticleManager>().confetti =
         LevelPrefabs::ConfettiPrefab();

@@ -23,6 +23,7 @@
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
 #include "game/scenes/level/prefabs/HelperGlue.h"
+#include "game/scenes/level/prefabs/GiftBoxPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
 #include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/HudPrefab.h"
@@ -79,6 +80,7 @@ std::vector<std::string> SceneListNames() {
 
 void BuildLevelScene(engine::World& world, const LevelData& level) {
     const SaveManager& saveManager = BuildGrounds(world, level);
+    LevelPrefabs::BuildGiftBoxes(level, saveManager.grounds);
     BuildMap(world, level);
     const std::vector<engine::Ref<Bank>> banks =
         LevelPrefabs::BuildBanks(level, saveManager.grounds);

@@ -172,12 +172,51 @@ TEST(LevelDataTest, BrokenHelpersNameTheEntryAndTheField) {
     EXPECT_THROW((void)ParseLevelData("L.json", noBank), engine::AssetError);
 }
 
+// Gift boxes name their field; the area is not a field and a missing name is no field either.
+TEST(LevelDataTest, GiftBoxesBelongToAFieldOfTheLevel) {
+    const auto withBoxes = [](const std::string& boxes) {
+        std::string level = Level(kExpansion, kField);
+        level.insert(level.rfind('}'), R"(, "giftBoxes": )" + boxes);
+        return level;
+    };
+    const LevelData level =
+        ParseLevelData("L.json", withBoxes(R"([{"field": "F", "position": [3, 0, -2]},
+                               {"field": "F", "position": [-4, 0, 1], "incSuperHelper": false}])"));
+    ASSERT_EQ(level.giftBoxes.size(), 2u);
+    EXPECT_EQ(level.giftBoxes[0].field, "F");
+    EXPECT_EQ(level.giftBoxes[0].position, glm::vec3(3.0f, 0.0f, -2.0f));
+    EXPECT_TRUE(level.giftBoxes[0].incSuperHelper);
+    EXPECT_FALSE(level.giftBoxes[1].incSuperHelper);
+    EXPECT_TRUE(ParseLevelData("L.json", Level(kExpansion, kField)).giftBoxes.empty());
+
+    const struct {
+        std::string boxes;
+        std::string expected;
+    } broken[] = {
+        {R"([{"field": "Area", "position": [1, 0, 0]}])",
+         R"(L.json: giftBoxes[0].field: no field named "Area")"},
+        {R"([{"field": "G", "position": [1, 0, 0]}])", R"(giftBoxes[0].field: no field named "G")"},
+        {R"([{"position": [1, 0, 0]}])", "L.json: giftBoxes[0].field"},
+        {R"([{"field": "F", "position": [900, 0, 0]}])", "L.json: giftBoxes[0].position"},
+    };
+    for (const auto& c : broken) {
+        try {
+            (void)ParseLevelData("L.json", withBoxes(c.boxes));
+            ADD_FAILURE() << "accepted: " << c.expected;
+        } catch (const engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << "message: " << e.what() << "\nwanted: " << c.expected;
+        }
+    }
+}
+
 TEST(LevelDataTest, TheShippedLevelsAreValid) {
     engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
     const LevelData level = Main::Scripts::LoadLevelData("GameScene1");
     EXPECT_GE(level.grounds.size(), 6u);
     EXPECT_FALSE(level.banks.empty());
     EXPECT_GE(level.helpers.size(), 2u);
+    EXPECT_FALSE(level.giftBoxes.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/money/UnlockableFieldController.h"
 #include "game/rewards/bonus/BonusCashUI.h"
 #include "game/services/RwManager.h"
+#include "game/ui/buttons/BetterButton.h"
 #include "level/LevelRun.h"
 #include "rewards/AdsLevel.h"
 #include "rewards/PrizeHud.h"
@@ -41,6 +42,13 @@ public:
 TEST(BonusCashTest, AFinishedVideoDropsOnePileOnTheOpenFieldNearestAtThePress) {
     BonusCashLevel level;
     ASSERT_TRUE(level.offer().sceneObject().activeInHierarchy());
+    // No video is ready: the button waits behind its spinner.
+    level.run.Seconds(0.5);
+    EXPECT_FALSE(level.offer().bonusCashButton->interactable());
+    Tavo::Corrin::UI::InGame::InGameUI& hud = *Tavo::Corrin::UI::UIManager::Instance()->InGameUI;
+    ASSERT_EQ(hud.spinnerArray.size(), 1u);
+    engine::SceneObject& spinner = *hud.spinnerArray[0];
+    EXPECT_TRUE(spinner.activeSelf());
     // Nearest to Field2, which is closed; Field3 is the nearest open one.
     ASSERT_TRUE(level.run.WalkTo({3.0f, 0.0f, -12.0f}));
     level.offer().OnClickShowReward();
@@ -50,7 +58,10 @@ TEST(BonusCashTest, AFinishedVideoDropsOnePileOnTheOpenFieldNearestAtThePress) {
 
     ASSERT_TRUE(level.run.WalkTo({-5.0f, 0.0f, -12.0f}));
     const glm::vec3 above = level.run.playerPosition() + glm::vec3(0.0f, 5.0f, 0.0f);
+    // Every video result brings the HUD's spinners back.
+    spinner.SetActive(false);
     level.ads->OnRewardedAdResultCallback.Raise(RwManager::RwCallback::Failed, "BonusCash");
+    EXPECT_TRUE(spinner.activeSelf());
     level.Finish("ChestGame");
     level.run.Frames(1);
     EXPECT_TRUE(level.Piles().empty());

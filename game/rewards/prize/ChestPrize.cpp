@@ -10,18 +10,13 @@
 #include "game/rewards/VideoPlayerController.h"
 #include "game/rewards/prize/ChestPrizePool.h"
 #include "game/rewards/prize/MoneyPrizeValue.h"
+#include "game/rewards/prize/ShowObject.h"
 #include "game/ui/haptics/HapticManager.h"
 
 namespace Main::Scripts::GamePlay::GiftBox::Game::Prize {
 namespace {
 
 constexpr float kRevealSeconds = 0.35f;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/framework/utils/Helper.h"
 #include "game/rewards/prize/MoneyPrizeValue.h"
+#include "game/rewards/prize/ShowObject.h"
 #include "game/rewards/prize/SpinnerPrize.h"
 #include "game/ui/buttons/ClaimCancelButtonAnimation.h"
 #include "game/ui/haptics/HapticManager.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr float kRightConfettiLag = 0.5f;
 // One turn of the sunburst takes this many spins' lengths.
 constexpr float kSunburstTurnSpins = 5.0f;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 // Turns about the forward axis by degrees, from wherever the transform stands.
 engine::TweenHandle TurnBy(engine::Transform& transform, float degrees, float duration) {

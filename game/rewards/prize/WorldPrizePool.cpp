@@ -1,4 +1,5 @@
 #include "game/rewards/prize/WorldPrizePool.h"
+#include "game/rewards/prize/ShowObject.h"
 
 #include <array>
 
@@ -19,12 +20,6 @@ namespace {
 
 // A skin is offered in this many of ten draws, while one is left.
 constexpr int kSkinChanceInTen = 4;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void HideAll(const std::vector<engine::Ref<engine::SceneObject>>& objects) {
     for (const engine::Ref<engine::SceneObject>& object : objects) {

@@ -37,6 +37,8 @@ public:
     // Takes the top note off (its tweens stopped, detached), a counted one first as a fresh
     // note; nullptr when empty.
     engine::Transform* Pop();
+    // Takes one counted note off, with no object made for it; false when every note is drawn.
+    bool DropCountedNote();
     // Takes `count` notes off, counted ones first, and returns the drawn ones to the pool.
     void RemoveNotes(int32_t count);
     // The top note, or nullptr when empty.

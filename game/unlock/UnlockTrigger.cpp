@@ -39,6 +39,9 @@ using Tavo::Corrin::Haptic::HapticType;
 using Velmora::UnlockSystem::Requirements;
 
 constexpr int32_t kMaxUnitsPerStep = 400;
+// Notes of one step shown flying. Those of a step leave from one place onto one arc, so beyond
+// a few dozen more flights look the same and only cost the frame objects and tweens.
+constexpr int32_t kMostFlightsPerStep = 40;
 constexpr float kStepSeconds = 0.01f;
 constexpr float kNoteJumpPower = 2.5f;
 constexpr float kNoteJumpMinSeconds = 0.1f;
@@ -285,7 +288,7 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
         standSeconds += engine::Time::deltaTime();
         const int32_t units = UnitsPerStep(standSeconds);
         for (int32_t i = 0; i < units && budget > 0 && !IsMet(RequirementType::Money); ++i) {
-            if (!ThrowNote(noteScale)) {
+            if (!TakeNote(noteScale, /*flies=*/i < kMostFlightsPerStep)) {
                 continue;
             }
             --budget;
@@ -305,6 +308,15 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
         co_return;
     }
     SetPlayerTriggered(false);
+}
+
+bool UnlockTrigger::TakeNote(glm::vec3 noteScale, bool flies) {
+    // A note the stack only counts has no object to show; a drawn one always flies off.
+    StackMoney* stack = _playerStackMoney.get();
+    if (!flies && stack && stack->DropCountedNote()) {
+        return true;
+    }
+    return ThrowNote(noteScale);
 }
 
 bool UnlockTrigger::ThrowNote(glm::vec3 noteScale) {

@@ -84,6 +84,9 @@ private:
     engine::Routine ContactRoutine();
     void PayMoney();
     engine::Routine MoneyRoutine(glm::vec3 noteScale, int32_t budget);
+    // Takes the top note toward the point: flying unless `flies` is false and the stack has a
+    // counted note to give instead; false when the stack gave none.
+    bool TakeNote(glm::vec3 noteScale, bool flies);
     // Pops the top note and sends it flying onto the point; false when the stack gave none.
     bool ThrowNote(glm::vec3 noteScale);
     // Starts the petrol routine when the place still asks for petrol and the player holds

@@ -75,6 +75,8 @@ public:
     [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
     // Notes the capacity still has room for; 0 when full.
     [[nodiscard]] int32_t FreePlaces() const { return std::max(0, stackSize - currentObjCount); }
+    // Notes counted beyond the drawn ones.
+    [[nodiscard]] int32_t CountedNotes() const;
 
     // Scene value: the grid origin and the parent of every note. Empty means this object.
     engine::Ref<engine::Transform> stackStartPoint;
@@ -113,8 +115,6 @@ private:
     [[nodiscard]] engine::Transform& StartPoint() const;
     // Notes the drawn column still has room for.
     [[nodiscard]] int32_t ShownRoom() const;
-    // Notes counted beyond the drawn ones.
-    [[nodiscard]] int32_t CountedNotes() const;
     // A note from the pool under the stack point, in its stack look; nullptr without a pool.
     [[nodiscard]] engine::Transform* SpawnStackNote();
     // The top drawn note goes back to the pool and stays in the stack as a counted one.

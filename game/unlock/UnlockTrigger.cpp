@@ -281,12 +281,16 @@ void UnlockTrigger::PayMoney() {
 engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget) {
     engine::Tweens::Kill(_moneyAnimKey, true);
     float standSeconds = 0.0f;
+    flights_.Start(kMostFlightsPerStep, StepsInTheAir());
     // Ends when the stack runs out too: money that no note stands for cannot be paid.
     while (budget > 0 && _playerMoney && _playerMoney->HasMoney() && HasNotes() &&
            !IsMet(RequirementType::Money)) {
         HapticManager::Haptic(HapticType::SoftImpact);
         standSeconds += engine::Time::deltaTime();
         const int32_t units = UnitsPerStep(standSeconds);
+        if (const StackMoney* stack = _playerStackMoney.get()) {
+            flights_.BeforeStep(stack->CountedNotes());
+        }
         for (int32_t i = 0; i < units && budget > 0 && !IsMet(RequirementType::Money); ++i) {
             if (!TakeNote(noteScale, /*flies=*/i < kMostFlightsPerStep)) {
                 continue;
@@ -297,6 +301,7 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
             unlockable->isUnlocked = unlockable->Spend(RequirementType::Money, moneyValue);
             SaveProgress();
         }
+        flights_.EndStep();
         co_await engine::WaitSeconds(kStepSeconds);
         if (Player* player = _player.get()) {
             player->CloseMaxCapacity(true);
@@ -310,13 +315,30 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
     SetPlayerTriggered(false);
 }
 
+int32_t UnlockTrigger::StepsInTheAir() {
+    // A step comes at most once a frame and a note flies at most kNoteJumpMaxSeconds, landing in
+    // the frame after; the step it leaves in counts too.
+    const float stepSeconds = std::max(kStepSeconds, engine::Time::deltaTime());
+    return static_cast<int32_t>(std::ceil(kNoteJumpMaxSeconds / stepSeconds)) + 2;
+}
+
 bool UnlockTrigger::TakeNote(glm::vec3 noteScale, bool flies) {
     // A note the stack only counts has no object to show; a drawn one always flies off.
     StackMoney* stack = _playerStackMoney.get();
-    if (!flies && stack && stack->DropCountedNote()) {
-        return true;
+    if (!stack) {
+        return false;
     }
-    return ThrowNote(noteScale);
+    const bool counted = stack->CountedNotes() > 0;
+    if (counted && !flies) {
+        return stack->DropCountedNote();
+    }
+    if (!ThrowNote(noteScale)) {
+        return false;
+    }
+    if (counted) {
+        flights_.Flew();  // a fresh copy from the pool
+    }
+    return true;
 }
 
 bool UnlockTrigger::ThrowNote(glm::vec3 noteScale) {
@@ -382,6 +404,7 @@ engine::Routine UnlockTrigger::PetrolRoutine(int32_t budget) {
             unlockable->isUnlocked = unlockable->Spend(RequirementType::Petrol, 1);
             SaveProgress();
         }
+        flights_.EndStep();
         co_await engine::WaitSeconds(kStepSeconds);
     }
     // What the place holds in petrol, also where its money was asked first.

@@ -7,7 +7,8 @@
 namespace engine {
 
 void SiblingList::Add(Transform& t) {
-    if (holes_ > 0 && holes_ * 2 >= items_.size()) {
+    // A full list closes its holes rather than grow.
+    if (holes_ > 0 && (holes_ * 2 >= items_.size() || items_.size() == items_.capacity())) {
         Compact();
     }
     t.siblingSlot_ = static_cast<int>(items_.size());

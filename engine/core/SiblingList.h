@@ -9,8 +9,8 @@ class Transform;
 
 // The transforms under one parent, or the roots of one scene, in order. A transform leaves in
 // constant time: its place becomes a hole, closed (in order) the next time the list is read
-// or once holes make up half of it. A pool that moves hundreds of objects a frame between
-// parents then never shifts a long list once per object.
+// or once holes make up half of it or fill its storage. A pool that moves hundreds of objects a
+// frame between parents then never shifts a long list once per object.
 class SiblingList {
 public:
     // At the end.
@@ -19,6 +19,8 @@ public:
     void Insert(Transform& t, size_t index);
     // Nothing when t is not on this list.
     void Remove(Transform& t);
+    // Room for `count` transforms without holes.
+    void Reserve(size_t count) { items_.reserve(count); }
     // Forgets every transform without touching them: they may be freed already.
     void Clear();
 

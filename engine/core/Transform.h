@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     void SetParent(Transform* parent, bool keepWorldPosition = true);
     [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
     [[nodiscard]] Transform* GetChild(int index) const;
+    // Room for `count` children, so that a parent that fills up later does not allocate then.
+    void ReserveChildren(int count) { children_.Reserve(static_cast<size_t>(std::max(count, 0))); }
     [[nodiscard]] const std::vector<Transform*>& children() const { return children_.items(); }
     // A direct child by name, or a path of names separated by '/'.
     [[nodiscard]] Transform* Find(std::string_view path) const;

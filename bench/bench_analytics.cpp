@@ -8,9 +8,9 @@
 #include <string>
 #include <system_error>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "game/services/publisher/AnalyticsSink.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/services/publisher/Vorell.h"
@@ -48,9 +48,9 @@ void BM_FrameWithAnEvent(benchmark::State& state) {
         int64_t allocations = 0;
         int64_t frames = 0;
         for (auto _ : state) {
-            const int64_t before = bench::HeapAllocations();
+            const int64_t before = engine::HeapAllocations();
             world.Step(1.0f / 60.0f);
-            allocations += bench::HeapAllocations() - before;
+            allocations += engine::HeapAllocations() - before;
             ++frames;
         }
         state.counters["allocs/frame"] =

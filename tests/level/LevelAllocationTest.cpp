@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/money/MoneyValueAdjuster.h"
@@ -23,9 +23,9 @@ namespace {
 constexpr float kJoystickPush = 120.0f;
 
 int64_t AllocationsOfFrames(test::LevelRun& run, int frames) {
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     run.Frames(frames);
-    return bench::HeapAllocations() - before;
+    return engine::HeapAllocations() - before;
 }
 
 // A lap of a square: a finger held on the joystick, pushed right, down, left and up. Returns

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 
 namespace {
 
@@ -165,6 +166,29 @@ TEST_F(TransformTest, ObjectsMovedBetweenParentAndRootsManyTimesAreListedOnce) {
     for (size_t i = 0; i < notes.size(); ++i) {
         EXPECT_EQ(roots[i + 1], &notes[notes.size() - 1 - i]->sceneObject()) << i;
     }
+}
+
+// A field reserves room for its notes: filling it, and notes leaving it and new ones joining
+// over and over, allocate nothing.
+TEST_F(TransformTest, AParentWithRoomForItsChildrenFillsAndCyclesWithoutAllocating) {
+    Transform& field = Make("field");
+    std::vector<Transform*> notes;
+    for (int i = 0; i < 200; ++i) {
+        notes.push_back(&Make("note"));
+    }
+    field.ReserveChildren(100);
+    const int64_t before = engine::HeapAllocations();
+    for (int i = 0; i < 100; ++i) {
+        notes[static_cast<size_t>(i)]->SetParent(&field);
+    }
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 100; i += 2) {  // half are picked up, the others come down
+            notes[static_cast<size_t>((round * 100 + i) % 200)]->SetParent(nullptr);
+            notes[static_cast<size_t>((round * 100 + i + 100) % 200)]->SetParent(&field);
+        }
+    }
+    EXPECT_EQ(engine::HeapAllocations() - before, 0);
+    EXPECT_EQ(field.childCount(), 100);
 }
 
 TEST_F(TransformTest, ATransformCannotBecomeItsOwnAncestor) {

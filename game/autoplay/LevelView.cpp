@@ -74,8 +74,12 @@ void LookAtPlayer(const Player& player, LevelView& view) {
     }
 }
 
-void LookAtNotes(const SpawnMoney& field, LevelView& view) {
-    std::vector<glm::vec3>& notes = view.fieldNotes.emplace_back();
+void LookAtNotes(const SpawnMoney& field, LevelView& view, size_t& fieldsSeen) {
+    if (fieldsSeen == view.fieldNotes.size()) {
+        view.fieldNotes.emplace_back();
+    }
+    std::vector<glm::vec3>& notes = view.fieldNotes[fieldsSeen++];
+    notes.clear();
     for (const engine::Ref<engine::Transform>& note : field._createdObjects) {
         if (note && note->sceneObject().activeInHierarchy()) {
             notes.push_back(note->position());
@@ -83,11 +87,11 @@ void LookAtNotes(const SpawnMoney& field, LevelView& view) {
     }
 }
 
-void LookAtGround(const GroundID& ground, LevelView& view) {
+void LookAtGround(const GroundID& ground, LevelView& view, size_t& fieldsSeen) {
     if (ground.IsOpened()) {
         if (const auto* field = ground._unlockableFieldController.get()) {
             if (const SpawnMoney* spawner = field->spawnPoint.get()) {
-                LookAtNotes(*spawner, view);
+                LookAtNotes(*spawner, view, fieldsSeen);
             }
         }
         return;
@@ -125,13 +129,15 @@ void LookAtWorld(engine::World& world, LevelView& view) {
             }
         }
     }
+    size_t fieldsSeen = 0;
     if (const SaveManager* grounds = SaveManager::Instance()) {
         for (const engine::Ref<GroundID>& ground : grounds->grounds) {
             if (ground) {
-                LookAtGround(*ground, view);
+                LookAtGround(*ground, view, fieldsSeen);
             }
         }
     }
+    view.fieldNotes.resize(fieldsSeen);
     if (const engine::Camera* camera = engine::Camera::main()) {
         view.cameraForward = camera->transform().forward();
         view.cameraRight = camera->transform().right();
@@ -145,8 +151,15 @@ bool LevelView::noNotesLying() const {
                        [](const std::vector<glm::vec3>& notes) { return notes.empty(); });
 }
 
-LevelView LookAtLevel(engine::World& world) {
-    LevelView view;
+void LookAtLevel(engine::World& world, LevelView& view) {
+    // A fresh view that takes over the lists of the last one, emptied.
+    LevelView fresh;
+    fresh.fieldNotes.swap(view.fieldNotes);
+    fresh.cans.swap(view.cans);
+    fresh.cans.clear();
+    fresh.closedPlaces.swap(view.closedPlaces);
+    fresh.closedPlaces.clear();
+    view = std::move(fresh);
     const engine::InputState& input = world.System<engine::InputSystem>().state();
     view.screenCentre = glm::vec2(static_cast<float>(input.screenWidth()),
                                   static_cast<float>(input.screenHeight())) *
@@ -155,7 +168,8 @@ LevelView LookAtLevel(engine::World& world) {
     const auto* ui = Tavo::Corrin::UI::UIManager::Instance();
     const InGameUI* hud = ui ? ui->InGameUI.get() : nullptr;
     if (!player || !hud) {
-        return view;
+        view.fieldNotes.clear();
+        return;
     }
     view.inLevel = true;
     LookAtHud(*hud, view);
@@ -165,7 +179,6 @@ LevelView LookAtLevel(engine::World& world) {
     view.petrol = petrol ? petrol->totalPetrol : 0;
     view.bank = Bank::moneyCount;
     LookAtWorld(world, view);
-    return view;
 }
 
 }  // namespace Main::Scripts::Autoplay

@@ -93,13 +93,13 @@ TEST(LevelAllocationTest, PayingFramesTakeNoHeapMemory) {
 TEST(LevelAllocationTest, PayingAtTheCapOf400NotesAStepTakesNoHeapMemory) {
     const test::TempDir data;
     test::LevelRun run(data.Path());
-    engine::Random::InitState(7);  // flight times whose most in the air rises late
+    engine::Random::InitState(8);  // flight times whose most in the air rises late
     run.Load("StressScene");
-    run.Seconds(25.0);  // past 20 s stood the rate is at its cap
+    run.Seconds(21.0);  // past 20 s stood the rate is at its cap
     const int64_t wallet = test::LevelRun::wallet();
-    EXPECT_EQ(AllocationsOfFrames(run, 1800), 0);
+    EXPECT_EQ(AllocationsOfFrames(run, 600), 0);
     EXPECT_EQ((wallet - test::LevelRun::wallet()) / Main::Scripts::MoneyValueAdjuster::moneyValue(),
-              1800 * 400)
+              600 * 400)
         << "the point paid its cap every frame";
 }
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 
 namespace cashcrop {
@@ -41,14 +41,14 @@ RunProfile::~RunProfile() {
 }
 
 void RunProfile::BeginFrame() {
-    atFrameStart_ = {bench::HeapAllocations(), static_cast<int64_t>(engine::Prefs::CommitCount())};
+    atFrameStart_ = {engine::HeapAllocations(), static_cast<int64_t>(engine::Prefs::CommitCount())};
 }
 
 void RunProfile::EndFrame() {
     if (counts_.size() == counts_.capacity()) {
         return;  // as the profiler does: frames past the room are not kept
     }
-    counts_.push_back({bench::HeapAllocations() - atFrameStart_.allocations,
+    counts_.push_back({engine::HeapAllocations() - atFrameStart_.allocations,
                        static_cast<int64_t>(engine::Prefs::CommitCount()) - atFrameStart_.commits});
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/ParametricAnalyticsManager.h"
 #include "game/services/publisher/AnalyticsSink.h"
@@ -60,9 +60,9 @@ void FrameWithAnEvent(benchmark::State& state, void (*send)(int32_t)) {
         int64_t allocations = 0;
         int64_t frames = 0;
         for (auto _ : state) {
-            const int64_t before = bench::HeapAllocations();
+            const int64_t before = engine::HeapAllocations();
             world.Step(1.0f / 60.0f);
-            allocations += bench::HeapAllocations() - before;
+            allocations += engine::HeapAllocations() - before;
             ++frames;
         }
         state.counters["allocs/frame"] =

@@ -2,9 +2,9 @@
 // starting and finishing: time per frame and heap allocations per frame (goal: 0).
 #include <benchmark/benchmark.h>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
@@ -39,9 +39,9 @@ void BM_SteadyFrame(benchmark::State& state) {
     int64_t frameAllocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::HeapAllocations();
+        const int64_t before = engine::HeapAllocations();
         world.Step(1.0f / 60.0f);
-        frameAllocations += bench::HeapAllocations() - before;
+        frameAllocations += engine::HeapAllocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] =

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -73,11 +73,11 @@ void BM_WorkingHelpers(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world.Step(kFrame);
     }
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     for (auto _ : state) {
         world.Step(kFrame);
     }
-    state.counters["allocs/frame"] = static_cast<double>(bench::HeapAllocations() - before) /
+    state.counters["allocs/frame"] = static_cast<double>(engine::HeapAllocations() - before) /
                                      static_cast<double>(state.iterations());
     state.counters["helpers"] = static_cast<double>(state.range(0));
     // The money the helpers brought, to show they worked.

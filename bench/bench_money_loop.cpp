@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/Resources.h"
@@ -106,12 +106,12 @@ void BM_PayingOnAFullLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         level.RefillStack();
-        const int64_t allocationsBefore = bench::HeapAllocations();
+        const int64_t allocationsBefore = engine::HeapAllocations();
         const uint64_t commitsBefore = engine::Prefs::CommitCount();
         state.ResumeTiming();
         level.Step();
         state.PauseTiming();
-        allocations += bench::HeapAllocations() - allocationsBefore;
+        allocations += engine::HeapAllocations() - allocationsBefore;
         commits += engine::Prefs::CommitCount() - commitsBefore;
         ++frames;
         state.ResumeTiming();

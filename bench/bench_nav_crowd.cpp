@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -51,12 +51,12 @@ void BM_CrowdUpdate(benchmark::State& state) {
     for (int warmUp = 0; warmUp < 120; ++warmUp) {
         frame();
     }
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     for (auto _ : state) {
         frame();
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) /
+        benchmark::Counter(static_cast<double>(engine::HeapAllocations() - before) /
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CrowdUpdate)->Arg(4)->Arg(16)->Arg(32);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/framework/save/PlayerPrefKeys.h"
@@ -95,9 +95,9 @@ void BM_FrameWithOpenFields(benchmark::State& state) {
     int64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::HeapAllocations();
+        const int64_t before = engine::HeapAllocations();
         level.Step();
-        allocations += bench::HeapAllocations() - before;
+        allocations += engine::HeapAllocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

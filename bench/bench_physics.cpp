@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "support/NoteField.h"
 
 #include "engine/core/World.h"
@@ -57,9 +57,9 @@ void ContactRouting(benchmark::State& state) {
     // Counted around the step only: the benchmark's own loop allocates now and then.
     int64_t stepAllocations = 0;
     for (auto _ : state) {
-        const int64_t before = bench::HeapAllocations();
+        const int64_t before = engine::HeapAllocations();
         walk();
-        stepAllocations += bench::HeapAllocations() - before;
+        stepAllocations += engine::HeapAllocations() - before;
         contacts += physics.contactCount();
     }
     const auto steps = static_cast<double>(state.iterations());

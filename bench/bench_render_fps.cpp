@@ -12,9 +12,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
@@ -60,16 +60,16 @@ void BM_GameScene1Frame(benchmark::State& state) {
     }
     double renderMilliseconds = 0.0;
     // The software GL driver allocates on every draw call: its part is reported on its own.
-    bench::CountGlDriverAllocationsApart();
+    engine::CountGlDriverAllocationsApart();
     int64_t allocations = 0;
     int64_t driverAllocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t before = bench::HeapAllocations();
-        const int64_t driverBefore = bench::HeapAllocationsApart();
+        const int64_t before = engine::HeapAllocations();
+        const int64_t driverBefore = engine::HeapAllocationsApart();
         frame();
-        driverAllocations += bench::HeapAllocationsApart() - driverBefore;
-        allocations += bench::HeapAllocations() - before;
+        driverAllocations += engine::HeapAllocationsApart() - driverBefore;
+        allocations += engine::HeapAllocations() - before;
         renderMilliseconds += platform->renderer().stats().cpuMilliseconds;
         ++frames;
     }

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/Resources.h"
@@ -34,8 +34,8 @@ void BM_StartingTheFirstLevelWithABalance(benchmark::State& state) {
     double drawn = 0;
     for (auto _ : state) {
         engine::Prefs::SetInt("PlayerMoney", balance);
-        const int64_t allocationsBefore = bench::HeapAllocations();
-        const int64_t heapBefore = bench::HeapBytesInUse();
+        const int64_t allocationsBefore = engine::HeapAllocations();
+        const int64_t heapBefore = engine::HeapBytesInUse();
         engine::Random::InitState(7);
         engine::World world;
         world.System<engine::PrefsCommitSystem>();
@@ -43,8 +43,8 @@ void BM_StartingTheFirstLevelWithABalance(benchmark::State& state) {
         world.scenes().LoadSceneNow("GameScene1");
         world.Step(kFrame);
         state.PauseTiming();
-        allocations = bench::HeapAllocations() - allocationsBefore;
-        heapBytes = bench::HeapBytesInUse() - heapBefore;
+        allocations = engine::HeapAllocations() - allocationsBefore;
+        heapBytes = engine::HeapBytesInUse() - heapBefore;
         objects = static_cast<double>(world.objectCount());
         const Main::Scripts::StackMoney& stack = *Main::Scripts::Player::Instance()->stackMoney;
         notes = stack.currentObjCount;

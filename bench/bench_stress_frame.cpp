@@ -5,9 +5,9 @@
 // commits of a frame (goal: at most 1).
 #include <benchmark/benchmark.h>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/Resources.h"
@@ -36,10 +36,10 @@ void BM_StressSceneFrame(benchmark::State& state) {
     uint64_t commits = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const int64_t allocationsBefore = bench::HeapAllocations();
+        const int64_t allocationsBefore = engine::HeapAllocations();
         const uint64_t commitsBefore = engine::Prefs::CommitCount();
         world.Step(kFrame);
-        allocations += bench::HeapAllocations() - allocationsBefore;
+        allocations += engine::HeapAllocations() - allocationsBefore;
         commits += engine::Prefs::CommitCount() - commitsBefore;
         ++frames;
     }

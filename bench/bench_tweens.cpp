@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
@@ -46,13 +46,14 @@ void BM_ConcurrentTweensFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world.Step(kFrame);
     }
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
         world.Step(kFrame);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(bench::HeapAllocations() - before) / double(frames);
+    state.counters["allocs_per_frame"] =
+        double(engine::HeapAllocations() - before) / double(frames);
     state.counters["ns_per_tween"] = benchmark::Counter(
         double(frames * count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["state_bytes"] = double(sizeof(engine::TweenState));
@@ -80,13 +81,14 @@ void BM_CreateAndCompleteChurn(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         frame();
     }
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(bench::HeapAllocations() - before) / double(frames);
+    state.counters["allocs_per_frame"] =
+        double(engine::HeapAllocations() - before) / double(frames);
     state.counters["landed_per_frame"] = double(landed) / double(frames + kWarmUpFrames);
     state.SetItemsProcessed(frames * count);
 }

@@ -26,12 +26,15 @@ public:
     // then forgets them. A transform that visit moves is visited again.
     template <class Visit>
     void Drain(Visit visit) {
+        draining_ = true;
         for (size_t i = 0; i < moved_.size(); ++i) {
             if (Transform* t = Take(i)) {
                 visit(*t);
             }
         }
         moved_.clear();
+        holes_ = 0;
+        draining_ = false;
     }
 
 private:
@@ -40,8 +43,13 @@ private:
     void Moved(Transform& transform);
     void Unlist(Transform& transform);
     Transform* Take(size_t index);
+    // Closes the holes in order.
+    void CloseHoles();
 
     std::vector<Transform*> moved_;  // holes where a transform stopped being watched
+    size_t watched_ = 0;             // transforms watched, each once however often
+    size_t holes_ = 0;
+    bool draining_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SiblingList.h"
+
 namespace engine {
 
 class SceneObject;
@@ -31,7 +33,7 @@ private:
 
     World& world_;
     std::string name_;
-    std::vector<Transform*> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void Transform::MarkDirty() {
     if (watcher_) {
         watcher_->Moved(*this);
     }
-    for (Transform* child : children_) {
+    for (Transform* child : children_.items()) {
         child->MarkDirty();
     }
 }
@@ -184,9 +184,9 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
 
-    std::erase(Siblings(), this);
+    Siblings().Remove(*this);
     parent_ = parent;
-    Siblings().push_back(this);
+    Siblings().Add(*this);
     MarkDirty();
     dirty_ = true;
 
@@ -209,7 +209,7 @@ Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    return children_[static_cast<size_t>(index)];
+    return children_.items()[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -218,7 +218,7 @@ Transform* Transform::Find(std::string_view path) const {
         const size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->children_) {
+        for (Transform* child : current->children_.items()) {
             if (child->owner_.name() == name) {
                 next = child;
                 break;
@@ -247,7 +247,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-std::vector<Transform*>& Transform::Siblings() const {
+SiblingList& Transform::Siblings() const {
     if (parent_) {
         return parent_->children_;
     }
@@ -255,15 +255,13 @@ std::vector<Transform*>& Transform::Siblings() const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return static_cast<int>(Siblings().IndexOf(*this));
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = Siblings();
-    std::erase(siblings, this);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + index, const_cast<Transform*>(this));
+    SiblingList& siblings = Siblings();
+    siblings.Remove(*this);
+    siblings.Insert(*this, static_cast<size_t>(std::max(index, 0)));
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/SiblingList.h"
 
 namespace engine {
 
@@ -75,7 +77,9 @@ public:
     void SetParent(Transform* parent, bool keepWorldPosition = true);
     [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
     [[nodiscard]] Transform* GetChild(int index) const;
-    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, so that a parent that fills up later does not allocate then.
+    void ReserveChildren(int count) { children_.Reserve(static_cast<size_t>(std::max(count, 0))); }
+    [[nodiscard]] const std::vector<Transform*>& children() const { return children_.items(); }
     // A direct child by name, or a path of names separated by '/'.
     [[nodiscard]] Transform* Find(std::string_view path) const;
     [[nodiscard]] Transform& root();
@@ -93,15 +97,17 @@ private:
     friend class SceneObject;
     friend class World;
     friend class MovedTransforms;
+    friend class SiblingList;
     void MarkDirty();
-    [[nodiscard]] std::vector<Transform*>& Siblings() const;
+    [[nodiscard]] SiblingList& Siblings() const;
 
     SceneObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    SiblingList children_;
+    int siblingSlot_ = -1;  // place on the parent's (or scene's) list, or -1
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
     uint32_t changeCount_ = 0;

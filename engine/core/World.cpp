@@ -44,7 +44,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
     }
     auto* object = new SceneObject(*this, *scene, std::move(name));
     ++objectCount_;
-    scene->roots_.push_back(&object->transform_);
+    scene->roots_.Add(object->transform_);
     if (parent) {
         object->transform_.SetParent(parent, false);
     }
@@ -113,8 +113,8 @@ void World::KeepAcrossScenes(SceneObject& object) {
     if (&root.sceneObject().scene() == &persistent) {
         return;
     }
-    std::erase(root.sceneObject().scene().roots_, &root);
-    persistent.roots_.push_back(&root);
+    root.sceneObject().scene().roots_.Remove(root);
+    persistent.roots_.Add(root);
     root.sceneObject().MoveToScene(persistent);
 }
 
@@ -341,15 +341,14 @@ void World::DestroyNow(SceneObject& object) {
     FinishTree(object);
     // Detach from the hierarchy, then free the subtree bottom up.
     Transform& t = object.transform_;
-    auto& siblings = t.Siblings();
-    std::erase(siblings, &t);
+    t.Siblings().Remove(t);
     struct Free {
         World& world;
         void operator()(SceneObject& o) const {
             for (Transform* child : o.transform_.children()) {
                 (*this)(child->sceneObject());
             }
-            o.transform_.children_.clear();
+            o.transform_.children_.Clear();
             --world.objectCount_;
             delete &o;
         }

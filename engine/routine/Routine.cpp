@@ -16,6 +16,9 @@ constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are pooled
 
 struct FramePool {
     std::array<std::vector<void*>, kClasses> lists;
+    // Frames made of each class: its list has room for all of them, so giving one back never
+    // allocates.
+    std::array<std::size_t, kClasses> made{};
     ~FramePool() {
         for (auto& list : lists) {
             for (void* frame : list) {
@@ -25,9 +28,9 @@ struct FramePool {
     }
 };
 
-std::array<std::vector<void*>, kClasses>& FreeFrames() {
+FramePool& Frames() {
     static FramePool pool;
-    return pool.lists;
+    return pool;
 }
 
 std::size_t SizeClass(std::size_t size) {
@@ -41,8 +44,12 @@ void* Routine::promise_type::operator new(std::size_t size) {
     if (cls >= kClasses) {
         return ::operator new(size);
     }
-    auto& list = FreeFrames()[cls];
+    FramePool& pool = Frames();
+    auto& list = pool.lists[cls];
     if (list.empty()) {
+        if (++pool.made[cls] > list.capacity()) {
+            list.reserve(2 * pool.made[cls]);
+        }
         return ::operator new(cls* kGranule);
     }
     void* frame = list.back();
@@ -56,7 +63,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) {
         ::operator delete(frame);
         return;
     }
-    FreeFrames()[cls].push_back(frame);
+    Frames().lists[cls].push_back(frame);
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

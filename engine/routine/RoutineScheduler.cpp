@@ -17,6 +17,10 @@ RoutineHandle RoutineScheduler::Add(Routine::Handle handle, Component* owner) {
     if (free_.empty()) {
         index = static_cast<uint32_t>(entries_.size());
         entries_.emplace_back();
+        // Room for every slot to come free, so that ending a routine never allocates.
+        if (free_.capacity() < entries_.size()) {
+            free_.reserve(entries_.capacity());
+        }
     } else {
         index = free_.back();
         free_.pop_back();
@@ -85,8 +89,7 @@ void RoutineScheduler::Resume(uint32_t index) {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
                 Log::Error("A routine of '{}' ended with an error: {}",
-                              handle.promise().owner ? handle.promise().owner->name() : "?",
-                              e.what());
+                           handle.promise().owner ? handle.promise().owner->name() : "?", e.what());
             }
         }
         Destroy(index);

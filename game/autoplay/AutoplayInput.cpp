@@ -18,7 +18,8 @@ void AutoplayInput::Poll(engine::InputState& state, const engine::Clock& clock) 
         tapping_ = true;
         return;
     }
-    const LevelView view = LookAtLevel(world_);
+    LookAtLevel(world_, view_);
+    const LevelView& view = view_;
     const Gesture gesture = strategy_.Decide(view, clock.unscaledTime);
     const bool held = state.pointerHeld();
     switch (gesture.kind) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/InputSource.h"
 #include "game/autoplay/AutoplayStrategy.h"
+#include "game/autoplay/LevelView.h"
 
 namespace engine {
 class World;
@@ -25,6 +26,8 @@ public:
 private:
     engine::World& world_;
     AutoplayStrategy strategy_;
+    // What the last frame showed; read again every frame into the same lists.
+    LevelView view_;
     // A tap asked for while a finger was down goes down at this spot in the next frame.
     std::optional<glm::vec2> tapAt_;
     // A tap went down last frame and goes up now.

@@ -119,8 +119,12 @@ void LookAtPlayer(const Player& player, LevelView& view) {
     }
 }
 
-void LookAtNotes(const SpawnMoney& field, LevelView& view) {
-    std::vector<glm::vec3>& notes = view.fieldNotes.emplace_back();
+void LookAtNotes(const SpawnMoney& field, LevelView& view, size_t& fieldsSeen) {
+    if (fieldsSeen == view.fieldNotes.size()) {
+        view.fieldNotes.emplace_back();
+    }
+    std::vector<glm::vec3>& notes = view.fieldNotes[fieldsSeen++];
+    notes.clear();
     for (const engine::Ref<engine::Transform>& note : field._createdObjects) {
         if (note && note->sceneObject().activeInHierarchy()) {
             notes.push_back(note->position());
@@ -128,11 +132,11 @@ void LookAtNotes(const SpawnMoney& field, LevelView& view) {
     }
 }
 
-void LookAtGround(const GroundID& ground, LevelView& view) {
+void LookAtGround(const GroundID& ground, LevelView& view, size_t& fieldsSeen) {
     if (ground.IsOpened()) {
         if (const auto* field = ground._unlockableFieldController.get()) {
             if (const SpawnMoney* spawner = field->spawnPoint.get()) {
-                LookAtNotes(*spawner, view);
+                LookAtNotes(*spawner, view, fieldsSeen);
             }
         }
         return;
@@ -182,13 +186,15 @@ void LookAtWorld(engine::World& world, LevelView& view) {
             }
         }
     }
+    size_t fieldsSeen = 0;
     if (const SaveManager* grounds = SaveManager::Instance()) {
         for (const engine::Ref<GroundID>& ground : grounds->grounds) {
             if (ground) {
-                LookAtGround(*ground, view);
+                LookAtGround(*ground, view, fieldsSeen);
             }
         }
     }
+    view.fieldNotes.resize(fieldsSeen);
     if (const engine::Camera* camera = engine::Camera::main()) {
         view.cameraForward = camera->transform().forward();
         view.cameraRight = camera->transform().right();
@@ -202,8 +208,19 @@ bool LevelView::noNotesLying() const {
                        [](const std::vector<glm::vec3>& notes) { return notes.empty(); });
 }
 
-LevelView LookAtLevel(engine::World& world) {
-    LevelView view;
+void LookAtLevel(engine::World& world, LevelView& view) {
+    // A fresh view that takes over the lists of the last one, emptied.
+    LevelView fresh;
+    fresh.fieldNotes.swap(view.fieldNotes);
+    fresh.cans.swap(view.cans);
+    fresh.cans.clear();
+    fresh.closedPlaces.swap(view.closedPlaces);
+    fresh.closedPlaces.clear();
+    fresh.sleepingHelpers.swap(view.sleepingHelpers);
+    fresh.sleepingHelpers.clear();
+    fresh.giftBoxes.swap(view.giftBoxes);
+    fresh.giftBoxes.clear();
+    view = std::move(fresh);
     const engine::InputState& input = world.System<engine::InputSystem>().state();
     view.fingerDown = input.pointerHeld();
     view.screenCentre = glm::vec2(static_cast<float>(input.screenWidth()),
@@ -213,7 +230,8 @@ LevelView LookAtLevel(engine::World& world) {
     const auto* ui = Tavo::Corrin::UI::UIManager::Instance();
     const InGameUI* hud = ui ? ui->InGameUI.get() : nullptr;
     if (!player || !hud) {
-        return view;
+        view.fieldNotes.clear();
+        return;
     }
     view.inLevel = true;
     LookAtHud(*hud, view);
@@ -228,7 +246,6 @@ LevelView LookAtLevel(engine::World& world) {
     LookAtWorld(world, view);
     const auto& navigation = world.System<engine::NavigationSystem>();
     view.navigation = navigation.hasNavMesh() ? &navigation : nullptr;
-    return view;
 }
 
 }  // namespace Main::Scripts::Autoplay

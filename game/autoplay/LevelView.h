@@ -93,7 +93,8 @@ struct LevelView {
     [[nodiscard]] bool noNotesLying() const;
 };
 
-// Reads the level of the world as it stands after the last frame.
-[[nodiscard]] LevelView LookAtLevel(engine::World& world);
+// Reads the level of the world as it stands after the last frame into `view`, whatever it held.
+// Its lists keep their storage, so a look at a level that has not grown allocates nothing.
+void LookAtLevel(engine::World& world, LevelView& view);
 
 }  // namespace Main::Scripts::Autoplay

@@ -36,6 +36,8 @@ void SpawnMoney::OnCreate() {
     isEmpty.assign(static_cast<size_t>(moneyMaxCapacity), true);
     // Room for a full field, so placing and picking up notes never grows the list.
     _createdObjects.reserve(static_cast<size_t>(moneyMaxCapacity));
+    engine::Transform& origin = stackStartPoint ? *stackStartPoint : transform();
+    origin.ReserveChildren(origin.childCount() + moneyMaxCapacity);
     if (verticalField) {
         targetRotation = kVerticalFieldRotation;
     }

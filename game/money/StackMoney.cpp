@@ -190,6 +190,14 @@ void StackMoney::SpendMoneyFromStack(int32_t value) {
     RemoveNotes(NotesFor(value));
 }
 
+bool StackMoney::DropCountedNote() {
+    if (CountedNotes() <= 0) {
+        return false;
+    }
+    --currentObjCount;
+    return true;
+}
+
 void StackMoney::RemoveNotes(int32_t count) {
     // Counted notes have no object: they go by the number, however many they are.
     const int32_t counted = std::clamp(count, 0, CountedNotes());

@@ -37,6 +37,8 @@ public:
     // Takes the top note off (its tweens stopped, detached), a counted one first as a fresh
     // note; nullptr when empty.
     engine::Transform* Pop();
+    // Takes one counted note off, with no object made for it; false when every note is drawn.
+    bool DropCountedNote();
     // Takes `count` notes off, counted ones first, and returns the drawn ones to the pool.
     void RemoveNotes(int32_t count);
     // The top note, or nullptr when empty.
@@ -73,6 +75,8 @@ public:
     [[nodiscard]] bool IsFull() const { return currentObjCount >= stackSize; }
     // Notes the capacity still has room for; 0 when full.
     [[nodiscard]] int32_t FreePlaces() const { return std::max(0, stackSize - currentObjCount); }
+    // Notes counted beyond the drawn ones.
+    [[nodiscard]] int32_t CountedNotes() const;
 
     // Scene value: the grid origin and the parent of every note. Empty means this object.
     engine::Ref<engine::Transform> stackStartPoint;
@@ -111,8 +115,6 @@ private:
     [[nodiscard]] engine::Transform& StartPoint() const;
     // Notes the drawn column still has room for.
     [[nodiscard]] int32_t ShownRoom() const;
-    // Notes counted beyond the drawn ones.
-    [[nodiscard]] int32_t CountedNotes() const;
     // A note from the pool under the stack point, in its stack look; nullptr without a pool.
     [[nodiscard]] engine::Transform* SpawnStackNote();
     // The top drawn note goes back to the pool and stays in the stack as a counted one.

@@ -39,6 +39,9 @@ using Tavo::Corrin::Haptic::HapticType;
 using Velmora::UnlockSystem::Requirements;
 
 constexpr int32_t kMaxUnitsPerStep = 400;
+// Notes of one step shown flying. Those of a step leave from one place onto one arc, so beyond
+// a few dozen more flights look the same and only cost the frame objects and tweens.
+constexpr int32_t kMostFlightsPerStep = 40;
 constexpr float kStepSeconds = 0.01f;
 constexpr float kNoteJumpPower = 2.5f;
 constexpr float kNoteJumpMinSeconds = 0.1f;
@@ -278,14 +281,18 @@ void UnlockTrigger::PayMoney() {
 engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget) {
     engine::Tweens::Kill(_moneyAnimKey, true);
     float standSeconds = 0.0f;
+    flights_.Start(kMostFlightsPerStep, StepsInTheAir());
     // Ends when the stack runs out too: money that no note stands for cannot be paid.
     while (budget > 0 && _playerMoney && _playerMoney->HasMoney() && HasNotes() &&
            !IsMet(RequirementType::Money)) {
         HapticManager::Haptic(HapticType::SoftImpact);
         standSeconds += engine::Time::deltaTime();
         const int32_t units = UnitsPerStep(standSeconds);
+        if (const StackMoney* stack = _playerStackMoney.get()) {
+            flights_.BeforeStep(stack->CountedNotes());
+        }
         for (int32_t i = 0; i < units && budget > 0 && !IsMet(RequirementType::Money); ++i) {
-            if (!ThrowNote(noteScale)) {
+            if (!TakeNote(noteScale, /*flies=*/i < kMostFlightsPerStep)) {
                 continue;
             }
             --budget;
@@ -294,6 +301,7 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
             unlockable->isUnlocked = unlockable->Spend(RequirementType::Money, moneyValue);
             SaveProgress();
         }
+        flights_.EndStep();
         co_await engine::WaitSeconds(kStepSeconds);
         if (Player* player = _player.get()) {
             player->CloseMaxCapacity(true);
@@ -305,6 +313,32 @@ engine::Routine UnlockTrigger::MoneyRoutine(glm::vec3 noteScale, int32_t budget)
         co_return;
     }
     SetPlayerTriggered(false);
+}
+
+int32_t UnlockTrigger::StepsInTheAir() {
+    // A step comes at most once a frame and a note flies at most kNoteJumpMaxSeconds, landing in
+    // the frame after; the step it leaves in counts too.
+    const float stepSeconds = std::max(kStepSeconds, engine::Time::deltaTime());
+    return static_cast<int32_t>(std::ceil(kNoteJumpMaxSeconds / stepSeconds)) + 2;
+}
+
+bool UnlockTrigger::TakeNote(glm::vec3 noteScale, bool flies) {
+    // A note the stack only counts has no object to show; a drawn one always flies off.
+    StackMoney* stack = _playerStackMoney.get();
+    if (!stack) {
+        return false;
+    }
+    const bool counted = stack->CountedNotes() > 0;
+    if (counted && !flies) {
+        return stack->DropCountedNote();
+    }
+    if (!ThrowNote(noteScale)) {
+        return false;
+    }
+    if (counted) {
+        flights_.Flew();  // a fresh copy from the pool
+    }
+    return true;
 }
 
 bool UnlockTrigger::ThrowNote(glm::vec3 noteScale) {
@@ -370,6 +404,7 @@ engine::Routine UnlockTrigger::PetrolRoutine(int32_t budget) {
             unlockable->isUnlocked = unlockable->Spend(RequirementType::Petrol, 1);
             SaveProgress();
         }
+        flights_.EndStep();
         co_await engine::WaitSeconds(kStepSeconds);
     }
     // What the place holds in petrol, also where its money was asked first.

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "game/player/IInteractable.h"
 #include "game/services/RwManager.h"
+#include "game/unlock/FlightReserve.h"
 #include "game/unlock/Requirements.h"
 
 namespace engine {
@@ -84,6 +85,11 @@ private:
     engine::Routine ContactRoutine();
     void PayMoney();
     engine::Routine MoneyRoutine(glm::vec3 noteScale, int32_t budget);
+    // How many steps a note may stay in the air, the one it leaves in included.
+    [[nodiscard]] static int32_t StepsInTheAir();
+    // Takes the top note toward the point: flying unless `flies` is false and the stack has a
+    // counted note to give instead; false when the stack gave none.
+    bool TakeNote(glm::vec3 noteScale, bool flies);
     // Pops the top note and sends it flying onto the point; false when the stack gave none.
     bool ThrowNote(glm::vec3 noteScale);
     // Starts the petrol routine when the place still asks for petrol and the player holds
@@ -117,6 +123,8 @@ private:
     engine::Ref<StackMoney> _playerStackMoney;
     engine::Subscription unlock_;
     engine::Subscription adResult_;
+    // Counted notes leave the stack as fresh copies from the pool, made ahead of the steps.
+    FlightReserve flights_;
 };
 
 }  // namespace Main::Scripts::GamePlay::InteractionTriggers

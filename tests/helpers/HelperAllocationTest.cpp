@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "helpers/HelperRun.h"
 #include "support/TempDir.h"
 
@@ -22,10 +22,10 @@ TEST(HelperAllocationTest, AWorkingHelpersTripsTakeNoHeapMemory) {
     ASSERT_TRUE(run.RunUntil([] { return Main::Scripts::Bank::moneyCount >= 300; }, 600.0));
 
     const int32_t banked = Main::Scripts::Bank::moneyCount;
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     ASSERT_TRUE(
         run.RunUntil([&] { return Main::Scripts::Bank::moneyCount >= banked + 40; }, 120.0));
-    EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    EXPECT_EQ(engine::HeapAllocations() - before, 0);
 }
 
 }  // namespace

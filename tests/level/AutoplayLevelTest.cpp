@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/input/InputSystem.h"
 #include "game/autoplay/AutoplayInput.h"
+#include "game/autoplay/LevelView.h"
 #include "game/bank/Bank.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/levels/UIManager.h"
@@ -42,6 +44,34 @@ protected:
     test::LevelRun run;
     RunProgress* progress = nullptr;
 };
+
+// The autoplayer looks at the level every frame into the same view: a look reads what a fresh
+// one reads, and once the lists have their room it takes nothing from the heap.
+TEST_F(AutoplayLevelTest, ALookIntoTheLastViewReadsTheLevelAnewWithoutAllocating) {
+    using Main::Scripts::Autoplay::LevelView;
+    using Main::Scripts::Autoplay::LookAtLevel;
+    Start();
+    LevelView reused;
+    for (int second = 0; second < 60; ++second) {  // fields fill, are harvested and open
+        run.Seconds(1.0);
+        LookAtLevel(run.world(), reused);
+        LevelView fresh;
+        LookAtLevel(run.world(), fresh);
+        ASSERT_EQ(reused.fieldNotes, fresh.fieldNotes) << second << " s";
+        ASSERT_EQ(reused.cans, fresh.cans) << second << " s";
+        ASSERT_EQ(reused.closedPlaces.size(), fresh.closedPlaces.size()) << second << " s";
+        for (size_t i = 0; i < fresh.closedPlaces.size(); ++i) {
+            EXPECT_EQ(reused.closedPlaces[i].name, fresh.closedPlaces[i].name);
+            EXPECT_EQ(reused.closedPlaces[i].moneyLeft, fresh.closedPlaces[i].moneyLeft);
+        }
+        EXPECT_EQ(reused.notesCarried, fresh.notesCarried);
+    }
+    const int64_t before = engine::HeapAllocations();
+    for (int look = 0; look < 10; ++look) {
+        LookAtLevel(run.world(), reused);
+    }
+    EXPECT_EQ(engine::HeapAllocations() - before, 0);
+}
 
 TEST_F(AutoplayLevelTest, OpensEveryFieldCheapestFirstThenTheExpansionAndCompletesTheLevel) {
     Start();

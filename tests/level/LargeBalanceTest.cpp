@@ -131,4 +131,36 @@ TEST(LevelLargeBalanceTest, PayingFromTheLargestBalanceTakesExactlyThePriceAndAR
     ExpectARestartRebuilds(data, carried);
 }
 
+// A long stand on the first level pays faster than 40 notes a step, most of them notes the
+// stack only counts, of which a step shows 40 flying: every note still leaves the stack, is
+// paid into the place and is saved, and a restart finds what was paid.
+TEST(LevelLargeBalanceTest, AStandPastFortyNotesAStepPaysAndSavesEveryNoteItTakes) {
+    const test::TempDir data;
+    int32_t paid = 0;
+    int32_t carried = 0;
+    {
+        test::LevelRun run(data.Path());
+        engine::Prefs::SetInt("PlayerMoney", 200'000);
+        run.Load();
+        run.Tap();
+        Velmora::UnlockSystem::Requirements& price = run.unlockable("Field5").requirements[0];
+        price.requiredAmount = 1'000'000;  // more than the stand pays
+        const int32_t walletBefore = test::LevelRun::wallet();
+        const int32_t notesBefore = run.stack().currentObjCount;
+        ASSERT_TRUE(run.WalkTo(run.unlockPoint("Field5").transform().position()));
+        run.Seconds(9.0);  // past 6.3 s stood a step takes more than 40 notes
+        ASSERT_TRUE(run.WalkTo(run.unlockPoint("Field5").transform().position() +
+                               glm::vec3(2.5f, 0.0f, 0.0f)));
+        run.Seconds(1.0);  // the last notes land
+        paid = walletBefore - test::LevelRun::wallet();
+        EXPECT_GT(paid / run.stack().moneyValue, 60 * 40) << "the stand went past 40 a step";
+        EXPECT_EQ(price.Spent, paid);
+        EXPECT_EQ(run.stack().currentObjCount, notesBefore - paid / run.stack().moneyValue);
+        ExpectStackShowsTheWallet(run);
+        carried = run.stack().currentObjCount;
+        EXPECT_EQ(PlayerPrefKeys::GetRemainMoneyOfGround(run.ground("Field5").id), paid);
+    }
+    ExpectARestartRebuilds(data, carried);
+}
+
 }  // namespace

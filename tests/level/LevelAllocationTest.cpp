@@ -7,9 +7,11 @@
 
 #include <glm/glm.hpp>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/core/Random.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/save/GameEconomy.h"
+#include "game/money/MoneyValueAdjuster.h"
 #include "game/money/StackMoney.h"
 #include "game/unlock/UnlockTrigger.h"
 #include "game/unlock/Unlockable.h"
@@ -21,9 +23,9 @@ namespace {
 constexpr float kJoystickPush = 120.0f;
 
 int64_t AllocationsOfFrames(test::LevelRun& run, int frames) {
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     run.Frames(frames);
-    return bench::HeapAllocations() - before;
+    return engine::HeapAllocations() - before;
 }
 
 // A lap of a square: a finger held on the joystick, pushed right, down, left and up. Returns
@@ -83,6 +85,22 @@ TEST(LevelAllocationTest, PayingFramesTakeNoHeapMemory) {
     };
     (void)payASession();  // the first grows the pools of notes in flight
     EXPECT_EQ(payASession(), 0);
+}
+
+// The stress level's stand pays its cap of 400 notes a step, most of them counted notes that
+// leave as fresh copies from the note pool: once the cap is reached no frame allocates, though
+// the most notes in the air at once, with random flight times, still rises now and then.
+TEST(LevelAllocationTest, PayingAtTheCapOf400NotesAStepTakesNoHeapMemory) {
+    const test::TempDir data;
+    test::LevelRun run(data.Path());
+    engine::Random::InitState(8);  // flight times whose most in the air rises late
+    run.Load("StressScene");
+    run.Seconds(21.0);  // past 20 s stood the rate is at its cap
+    const int64_t wallet = test::LevelRun::wallet();
+    EXPECT_EQ(AllocationsOfFrames(run, 600), 0);
+    EXPECT_EQ((wallet - test::LevelRun::wallet()) / Main::Scripts::MoneyValueAdjuster::moneyValue(),
+              600 * 400)
+        << "the point paid its cap every frame";
 }
 
 }  // namespace

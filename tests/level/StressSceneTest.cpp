@@ -4,8 +4,11 @@
 #include <string>
 
 #include "LevelRun.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/money/GroundID.h"
+#include "game/money/Money.h"
 #include "game/money/MoneyValueAdjuster.h"
 #include "game/money/SpawnMoney.h"
 #include "game/money/StackMoney.h"
@@ -63,6 +66,29 @@ TEST(StressSceneTest, FortyFullFieldsAndAStandThatReachesTheCapOf400NotesAStep) 
     }
     EXPECT_GE(run.stack().currentObjCount, StressStand::kCarriedNotes - 400)
         << "the stand goes on carrying its notes";
+}
+
+// Notes in the air: the note objects that hang under no parent (on a field, on the stack or
+// parked in the pool they have one, or are switched off).
+int CountFlyingNotes(engine::World& world) {
+    int flying = 0;
+    world.ForEachObjectOfType<Main::Scripts::Money>([&flying](const Main::Scripts::Money& note) {
+        flying += note.transform().parent() == nullptr ? 1 : 0;
+    });
+    return flying;
+}
+
+// At 400 notes a step the stand still pays, saves and sounds every note, but shows at most 40
+// of a step flying: notes the stack only counts leave unseen beyond those.
+TEST(StressSceneTest, AStepAtTheCapShowsAtMostFortyOfItsNotesFlying) {
+    test::LevelRun run;
+    run.Load("StressScene");
+    run.Seconds(22.0);  // at the cap for a second and more: every flight's window is full
+    EXPECT_EQ(NotesPaidInOneStep(run), 400);
+    const int flying = CountFlyingNotes(run.world());
+    // A note is in the air at most 0.4 s: 25 steps of a 60 Hz frame and the one it left in.
+    EXPECT_GE(flying, 40) << "the notes of this step fly";
+    EXPECT_LE(flying, 40 * 26);
 }
 
 TEST(StressSceneTest, NoSceneListLeadsThePlayerThere) {

@@ -1,7 +1,7 @@
 // Counts the heap allocations of whole frames once a scene has warmed up: drawing must reuse
 // its buffers. The software GL driver allocates on every draw call whatever its caller does;
 // its allocations are set apart.
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/WorldBar.h"
 #include "engine/graphics/WorldLabel.h"
@@ -16,7 +16,7 @@ namespace {
 using SteadyStateAllocationTest = test::RenderFixture;
 
 TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
-    if (!bench::CountGlDriverAllocationsApart()) {
+    if (!engine::CountGlDriverAllocationsApart()) {
         GTEST_SKIP() << "the GL driver's allocations cannot be set apart here";
     }
     AddGround();
@@ -45,9 +45,9 @@ TEST_F(SteadyStateAllocationTest, FramesOfABusySceneAllocateNothing) {
     text.text = "$1,250";
 
     RunFrames(120);  // buffers grow to the busiest frame
-    const int64_t before = bench::HeapAllocations() - bench::HeapAllocationsApart();
+    const int64_t before = engine::HeapAllocations() - engine::HeapAllocationsApart();
     RunFrames(30);
-    EXPECT_EQ(bench::HeapAllocations() - bench::HeapAllocationsApart() - before, 0);
+    EXPECT_EQ(engine::HeapAllocations() - engine::HeapAllocationsApart() - before, 0);
 }
 
 }  // namespace

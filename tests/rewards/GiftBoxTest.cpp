@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/graphics/WorldLabel.h"
 #include "game/rewards/GiftBoxTimeControl.h"
 #include "game/services/ParametricAnalyticsManager.h"
@@ -99,9 +99,9 @@ TEST_F(GiftBoxTest, ACountingBoxTakesNoHeapMemory) {
     OpenField();
     ASSERT_TRUE(UntilLanded());
     Frames(30);
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     ASSERT_TRUE(UntilLeft(0.5f));
-    EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    EXPECT_EQ(engine::HeapAllocations() - before, 0);
     EXPECT_TRUE(Timer().IsTimerStarted());
 }
 

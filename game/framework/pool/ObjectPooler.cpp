@@ -128,6 +128,17 @@ engine::SceneObject* ObjectPooler::SpawnFromPoolMoney() {
     return definition ? TakeFrom(definition->Tag, &definition->Prefab) : nullptr;
 }
 
+void ObjectPooler::ReserveMoney(int32_t idle) {
+    const Pool* definition = Definition(0);
+    if (!definition) {
+        return;
+    }
+    auto& queue = PoolDictionary[definition->Tag];
+    while (static_cast<int64_t>(queue.size()) < idle) {
+        queue.emplace_back(MakeCopy(definition->Prefab));
+    }
+}
+
 engine::SceneObject* ObjectPooler::SpawnMoneyParticle(engine::Transform& t) {
     engine::SceneObject* effect = SpawnFromPoolMoneyParticle();
     if (effect) {

@@ -53,6 +53,9 @@ public:
     // A note parented to `parent` at local (1, 1, 1), facing the parent's forward.
     engine::SceneObject* SpawnMoney(engine::Transform& parent);
     engine::SceneObject* SpawnFromPoolMoney();
+    // Makes notes until the note pool holds at least `idle`, so that the next `idle` notes
+    // taken need no new copy.
+    void ReserveMoney(int32_t idle);
     // A sparkle half a unit above `t`, pointing up.
     engine::SceneObject* SpawnMoneyParticle(engine::Transform& t);
     engine::SceneObject* SpawnFromPoolMoneyParticle();

@@ -5,6 +5,7 @@
 
 #include "engine/core/MovedTransforms.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,38 @@ TEST(MovedTransforms, ForgetsWhatStopsBeingWatchedOrIsDestroyed) {
     EXPECT_EQ(Drained(moved), (std::vector<Transform*>{&kept.transform(), &twice.transform()}));
     moved.Unwatch(kept.transform());
     moved.Unwatch(twice.transform());
+}
+
+// The list has room for every watched transform once it is watched: a step that moves all of
+// them, some after they stopped and started being watched again, allocates nothing.
+TEST(MovedTransforms, MovingEveryWatchedTransformAtOnceAllocatesNothing) {
+    World world;
+    MovedTransforms moved;
+    std::vector<Transform*> watched;
+    for (int i = 0; i < 300; ++i) {
+        watched.push_back(&world.CreateObject("note").transform());
+        moved.Watch(*watched.back());
+    }
+    const int64_t before = HeapAllocations();
+    for (int round = 0; round < 3; ++round) {
+        for (Transform* t : watched) {
+            (void)t->localToWorldMatrix();
+            t->Translate({1, 0, 0});
+        }
+        for (size_t i = 0; i < watched.size(); i += 3) {  // parked and taken again
+            moved.Unwatch(*watched[i]);
+            moved.Watch(*watched[i]);
+            (void)watched[i]->localToWorldMatrix();
+            watched[i]->Translate({0, 1, 0});
+        }
+        size_t listed = 0;
+        moved.Drain([&listed](Transform&) { ++listed; });
+        EXPECT_EQ(listed, watched.size()) << "round " << round;
+    }
+    EXPECT_EQ(HeapAllocations() - before, 0);
+    for (Transform* t : watched) {
+        moved.Unwatch(*t);
+    }
 }
 
 }  // namespace

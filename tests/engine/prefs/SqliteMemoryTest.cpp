@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/prefs/Prefs.h"
 #include "support/TempDir.h"
 
@@ -33,12 +33,12 @@ TEST_F(SqliteMemoryTest, SavingFramesOfKnownKeysTakesNoHeapMemory) {
         SaveAPaymentFrame(frame);
     }
     const uint64_t commitsBefore = Prefs::CommitCount();
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     // Long enough for the journal to be checkpointed into the file more than once.
     for (int frame = 60; frame < 3000; ++frame) {
         SaveAPaymentFrame(frame);
     }
-    EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    EXPECT_EQ(engine::HeapAllocations() - before, 0);
     EXPECT_EQ(Prefs::CommitCount() - commitsBefore, 2940u);
 }
 

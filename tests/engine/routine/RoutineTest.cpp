@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/routine/Routine.h"
 
 namespace {
@@ -185,6 +186,25 @@ TEST_F(RoutineTest, CustomWaitIsAskedEveryFrame) {
     EXPECT_FALSE(done);
     Frames(1);
     EXPECT_TRUE(done);
+}
+
+Routine OneFrame() {
+    co_await engine::NextFrame();
+}
+
+// Routines end into room made when they started: a frame that ends more of them than any
+// frame before, of a size never seen before, takes nothing from the heap.
+TEST_F(RoutineTest, EndingMoreRoutinesThanEverAllocatesNothing) {
+    Frames(1);
+    for (const int count : {10, 300}) {
+        for (int i = 0; i < count; ++i) {
+            host.StartRoutine(OneFrame());
+        }
+        const int64_t before = engine::HeapAllocations();
+        Frames(1);
+        EXPECT_EQ(engine::HeapAllocations() - before, 0) << count << " routines";
+        EXPECT_EQ(world.routines().runningCount(), 0u);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "bench/support/HeapAllocations.h"
 #include "engine/core/World.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/time/FrameProfiler.h"
 
 namespace engine {
@@ -63,11 +63,11 @@ TEST(FrameProfiler, FramesPastItsRoomAreCountedNotKeptAndRecordingNeverAllocates
     FrameProfiler profiler(5);
     world.SetProfiler(&profiler);
     world.Step(world.clock().fixedDeltaTime);  // the world's first frame may set itself up
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     for (int i = 0; i < 9; ++i) {
         world.Step(world.clock().fixedDeltaTime);
     }
-    EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    EXPECT_EQ(engine::HeapAllocations() - before, 0);
     EXPECT_EQ(profiler.framesRecorded(), 5u);
     EXPECT_EQ(profiler.framesDropped(), 5u);
     // Spreads over the frames after a warm-up; none left is all zeros.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
@@ -205,12 +205,12 @@ TEST_F(SettingsAssetsFolderTest, AnAssetAskedForAgainIsParsedOnceUntilItsTextCha
     std::ifstream shipped(std::string(CASHCROP_ASSETS_DIR) + "/settings/GameSettings.json");
     const std::string text{std::istreambuf_iterator<char>(shipped), {}};
     assets.Write("settings/GameSettings.json", text);
-    const int64_t beforeFirst = bench::HeapAllocations();
+    const int64_t beforeFirst = engine::HeapAllocations();
     ASSERT_TRUE(GameSettings::SelectedSceneLoadSettings().has_value());
-    const int64_t first = bench::HeapAllocations() - beforeFirst;
-    const int64_t beforeSecond = bench::HeapAllocations();
+    const int64_t first = engine::HeapAllocations() - beforeFirst;
+    const int64_t beforeSecond = engine::HeapAllocations();
     ASSERT_TRUE(GameSettings::SelectedSceneLoadSettings().has_value());
-    const int64_t second = bench::HeapAllocations() - beforeSecond;
+    const int64_t second = engine::HeapAllocations() - beforeSecond;
     EXPECT_LT(second * 2, first) << "parsed again: " << second << " allocations against " << first;
 
     const auto at = text.find("scenes/GameScene1");

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace bench {
+namespace engine {
 
 // Heap allocations since the program started.
 [[nodiscard]] int64_t HeapAllocations();
@@ -44,4 +44,4 @@ inline bool CountGlDriverAllocationsApart() {
     return any;
 }
 
-}  // namespace bench
+}  // namespace engine

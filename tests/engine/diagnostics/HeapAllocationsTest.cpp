@@ -11,7 +11,7 @@
 
 #include <malloc.h>
 
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ struct Case {
 };
 
 int64_t AllocationsOf(const std::function<void()>& work) {
-    const int64_t before = bench::HeapAllocations();
+    const int64_t before = engine::HeapAllocations();
     work();
-    return bench::HeapAllocations() - before;
+    return engine::HeapAllocations() - before;
 }
 
 TEST(HeapAllocationsTest, CountsEveryCallThatTakesHeapMemory) {

@@ -1,4 +1,4 @@
-#include "bench/support/HeapAllocations.h"
+#include "engine/diagnostics/HeapAllocations.h"
 
 #include <atomic>
 #include <cerrno>
@@ -82,7 +82,7 @@ int AddRangesOf(dl_phdr_info* library, size_t /*size*/, void* pathPart) {
 
 }  // namespace
 
-namespace bench {
+namespace engine {
 
 int64_t HeapAllocations() {
     return allocations.load(std::memory_order_relaxed);
@@ -100,7 +100,7 @@ int64_t HeapAllocationsApart() {
     return allocationsApart.load(std::memory_order_relaxed);
 }
 
-}  // namespace bench
+}  // namespace engine
 
 #ifdef CASHCROP_SANITIZER_OWNS_MALLOC
 

@@ -1,8 +1,10 @@
 #include "game/levels/UIManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/save/PlayerPrefKeys.h"
+#include "game/framework/scene/GameSettings.h"
 #include "game/framework/scene/LevelManager.h"
 
 namespace Tavo::Corrin::UI {
@@ -13,7 +15,25 @@ constexpr const char* kCapacityLevel = "CapacityLevel";
 constexpr const char* kHarvestSpeed = "HarvestSpeed";
 constexpr const char* kLevelStarted = "LevelStarted";
 
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
 }  // namespace
+
+void UIManager::OnCreate() {
+    const auto settings = GameSettings::GameSettingsSo();
+    winKeyEnabled = kDevelopmentBuild && settings && settings->IsDebugBuild;
+    // Seam: two "Debug Button"s, RwManager TestInter (priority 2) and TestRewarded (3).
+}
+
+void UIManager::OnUpdate() {
+    if (winKeyEnabled && engine::Input::GetKeyDown(engine::Key::W)) {
+        SuccessGame();
+    }
+}
 
 void UIManager::SuccessGame() {
     if (isContinueOrFailed) {

@@ -56,11 +56,17 @@ public:
     void Tap();
     // A tap on a widget of the screen, where it is drawn now.
     void TapOn(const engine::Transform& widget);
+    // Where a widget of the screen is drawn now, in script positions.
+    [[nodiscard]] static glm::vec2 ScreenPoint(const engine::Transform& widget);
+    // The boot scene's scene loader, kept across the loads that follow, so that buttons
+    // which load scenes work. Call it before Load.
+    void AddSceneLoader();
     // Steers with a finger on the joystick until the player stands within `reach` of target
     // (on the ground plane), then lifts the finger. False when it did not get there in time.
     bool WalkTo(glm::vec3 target, float reach = 0.25f, double maxSeconds = 20.0);
 
     [[nodiscard]] engine::World& world() { return *world_; }
+    [[nodiscard]] std::string activeScene() const;
     [[nodiscard]] engine::ScriptedInput& script() { return *script_; }
     [[nodiscard]] Main::Scripts::Player& player() const;
     [[nodiscard]] Main::Scripts::StackMoney& stack() const;

@@ -25,21 +25,22 @@ namespace {
 using namespace UiLayout;
 using Adventure::UI::AdventureUIManager;
 
-// The stops of the journey from left to right: this level, the next, the one after.
+// The stops of the journey, up the screen: this level, the next, the one after.
 constexpr std::array<glm::vec3, 3> kStops{
-    {{-5.5f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {5.5f, 0.0f, 0.0f}}};
+    {{0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 7.0f}}};
 constexpr glm::vec2 kStopSize{3.4f, 3.4f};
-constexpr glm::vec3 kCameraAt{0.0f, 9.0f, -13.0f};
-constexpr glm::vec3 kCameraLooksAt{0.0f, 0.5f, 0.5f};
+constexpr glm::vec3 kCameraAt{0.0f, 13.0f, -16.0f};
+constexpr glm::vec3 kCameraLooksAt{0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kStopGrass{0.6f, 0.64f, 0.6f, 1.0f};
 // The colour the next stop takes on as the bar fills.
 constexpr glm::vec4 kReachedGrass{0.58f, 0.83f, 0.36f, 1.0f};
 // The plane's flight from this stop over to the next, in world positions.
-constexpr std::array<glm::vec3, 5> kFlight{{{-5.5f, 2.0f, 1.2f},
-                                            {-3.0f, 4.2f, 1.2f},
-                                            {0.0f, 4.8f, 1.2f},
-                                            {3.0f, 4.2f, 1.2f},
-                                            {5.5f, 3.0f, 1.2f}}};
+constexpr std::array<glm::vec3, 5> kFlight{{{1.4f, 1.2f, -5.0f},
+                                            {1.4f, 3.2f, -2.0f},
+                                            {1.4f, 3.8f, 1.0f},
+                                            {1.4f, 3.2f, 4.0f},
+                                            {1.4f, 2.2f, 7.0f}}};
+constexpr float kPlaneScale = 0.6f;
 constexpr int kNotes = 6;
 
 void AddCameras(engine::World& world) {
@@ -77,7 +78,7 @@ engine::MeshRenderer* AddStops(engine::World& world) {
 
 engine::SceneObject& AddMoneys(engine::World& world) {
     engine::SceneObject& moneys = world.CreateObject("Moneys");
-    moneys.transform().SetPosition(kStops[0] + glm::vec3(1.0f, 0.0f, -0.8f));
+    moneys.transform().SetPosition(kStops[0] + glm::vec3(-1.0f, 0.0f, -0.6f));
     for (int i = 0; i < kNotes; ++i) {
         engine::SceneObject& note = Models::AddStackNote(moneys);
         note.transform().SetLocalPosition({0.0f, 0.18f * static_cast<float>(i), 0.0f});
@@ -95,6 +96,7 @@ void AddJourney(engine::World& world, AdventureUIManager& journey) {
     engine::SceneObject& plane = world.CreateObject("AdventurePlane");
     plane.transform().SetPosition(kFlight.front());
     plane.transform().LookAt(kFlight[1]);
+    plane.transform().SetLocalScale(glm::vec3(kPlaneScale));
     Models::AddPlane(plane);
     journey._plane = plane.transform();
     for (size_t i = 1; i < kFlight.size(); ++i) {
@@ -105,7 +107,8 @@ void AddJourney(engine::World& world, AdventureUIManager& journey) {
 
     engine::SceneObject& character = world.CreateObject("Stickman");
     character.transform().SetPosition(kStops[0]);
-    character.transform().LookAt(kCameraAt * glm::vec3(1.0f, 0.0f, 1.0f));
+    // Side on; the quarter turn before the jump faces it up the journey.
+    character.transform().LookAt(kStops[0] - glm::vec3(1.0f, 0.0f, 0.0f));
     Models::AddCharacter(character);
     journey._stickman = character.transform();
     engine::SceneObject& target = world.CreateObject("JumpTarget");
@@ -116,9 +119,9 @@ void AddJourney(engine::World& world, AdventureUIManager& journey) {
 engine::Text& AddLevelLabel(engine::Transform& bar, const char* name, float x, glm::vec4 colour) {
     engine::Image& badge =
         AddImage(bar, name,
-                 {.anchor = {0.5f, 0.5f}, .position = {x, 0.0f}, .size = {300.0f, 120.0f}}, colour);
+                 {.anchor = {0.5f, 0.5f}, .position = {x, 0.0f}, .size = {240.0f, 120.0f}}, colour);
     badge.raycastTarget = false;
-    return AddText(badge.transform(), "Text", {.size = {300.0f, 120.0f}}, "Level 1", 60.0f);
+    return AddText(badge.transform(), "Text", {.size = {240.0f, 120.0f}}, "Level 1", 56.0f);
 }
 
 void AddScreen(engine::World& world, AdventureUIManager& journey) {
@@ -139,20 +142,20 @@ void AddScreen(engine::World& world, AdventureUIManager& journey) {
                                    .size = {1000.0f, 120.0f}});
     // The bar between this level and the next fills as the journey plays.
     engine::Image& track =
-        AddImage(bar.transform(), "Track", {.position = {-170.0f, 0.0f}, .size = {200.0f, 36.0f}},
+        AddImage(bar.transform(), "Track", {.position = {-180.0f, 0.0f}, .size = {130.0f, 36.0f}},
                  Colors::kBadge);
     track.raycastTarget = false;
     engine::Image& fill =
-        AddImage(track.transform(), "Fill", {.size = {200.0f, 36.0f}}, Colors::kGold);
+        AddImage(track.transform(), "Fill", {.size = {130.0f, 36.0f}}, Colors::kGold);
     fill.raycastTarget = false;
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.SetFillAmount(0.0f);
     journey._image = fill;
     journey._currentLevelText =
-        AddLevelLabel(bar.transform(), "CurrentLevel", -340.0f, Colors::kMoneyGreen);
+        AddLevelLabel(bar.transform(), "CurrentLevel", -360.0f, Colors::kMoneyGreen);
     journey._nextLevelText = AddLevelLabel(bar.transform(), "NextLevel", 0.0f, Colors::kBadge);
-    journey._thirdLevelText = AddLevelLabel(bar.transform(), "ThirdLevel", 340.0f, Colors::kBadge);
+    journey._thirdLevelText = AddLevelLabel(bar.transform(), "ThirdLevel", 360.0f, Colors::kBadge);
 
     root.AddComponent<Adventure::UI::UIManager>();
     engine::UiRect& area = AddStretched(root.transform(), "FullscreenTapToStart");

@@ -1,6 +1,5 @@
 #include "game/levels/adventure/AdventureUIManager.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -120,22 +119,28 @@ engine::Routine AdventureUIManager::Fly() {
             points.push_back(at->position());
         }
     }
-    // The plane faces along its flight: where it will be a moment from now.
-    const engine::Ref<engine::Transform> flyer(*plane);
-    auto flight = std::make_shared<glm::vec3>(plane->position());
+    planeWasAt_ = plane->position();
+    const engine::Ref<AdventureUIManager> self(*this);
     co_await Tweens::LocalPath(*plane, points, kFlightSeconds, engine::PathType::CatmullRom)
         .SetEase(engine::Ease::Linear)
-        .OnUpdate([flyer, flight] {
-            if (!flyer) {
-                return;
+        .OnUpdate([self] {
+            if (self) {
+                self->FaceAlongFlight();
             }
-            const glm::vec3 now = flyer->position();
-            const glm::vec3 heading = now - *flight;
-            if (glm::dot(heading, heading) > kLeastStep * kLeastStep) {
-                flyer->LookAt(now + heading);
-            }
-            *flight = now;
         });
+}
+
+void AdventureUIManager::FaceAlongFlight() {
+    engine::Transform* plane = _plane.get();
+    if (!plane) {
+        return;
+    }
+    const glm::vec3 now = plane->position();
+    const glm::vec3 heading = now - planeWasAt_;
+    if (glm::dot(heading, heading) > kLeastStep * kLeastStep) {
+        plane->LookAt(now + heading);
+    }
+    planeWasAt_ = now;
 }
 
 engine::Routine AdventureUIManager::Jump() {

@@ -56,6 +56,10 @@ private:
     engine::Routine Fly();
     engine::Routine Jump();
     void ShowLabels() const;
+    // Turns the plane to face the way it moved since the last update.
+    void FaceAlongFlight();
+
+    glm::vec3 planeWasAt_{0.0f};
 };
 
 }  // namespace Adventure::UI

@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsCommitSystem.h"
 #include "engine/resources/AssetError.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/services/RemoteConfigManager.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/ui/SavingOffNotice.h"
 
@@ -62,6 +63,11 @@ void Session::Start() {
     if (!world_->scenes().IsRegistered(scene)) {
         throw StartupError(fmt::format("no scene named '{}'; the scenes are {}", scene,
                                        fmt::join(world_->scenes().RegisteredNames(), ", ")));
+    }
+    // The boot scene applies the remote values itself; a run that starts elsewhere gets them
+    // before its first scene as well.
+    if (scene != "Boot") {
+        Main::Scripts::RemoteConfigManager::LoadAndApply();
     }
     try {
         world_->scenes().LoadSceneNow(scene);

@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayStrategy.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/nav/NavigationSystem.h"
@@ -27,6 +28,12 @@ constexpr double kSidestepSeconds = 0.7;
 constexpr double kWithdrawWait = 0.5;
 // A turn of the way this close counts as reached: the walk heads for the one after it.
 constexpr float kTurnReached = 0.05f;
+// Where to stand to hire a helper (in front of it), how close, and how long to wait there
+// for its prompt; how long a claim tap has to hire before the prompt is cancelled.
+constexpr glm::vec3 kBesideHelper{0.0f, 0.0f, -0.9f};
+constexpr float kHelperReach = 0.25f;
+constexpr double kPromptPatience = 3.0;
+constexpr double kClaimWait = 0.5;
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
     const glm::vec3* best = nullptr;
@@ -121,12 +128,22 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     }
     withdrawTappedAt_ = -1.0;
     videoAskedThisVisit_ = false;
+    if (view.helperPromptOpen) {
+        return AtHelperPrompt(view, now);
+    }
+    claimTappedAt_ = -1.0;
     if (now < awayUntil_) {
         return Walk(view, awayTarget_, now);
     }
     if (const glm::vec3* can = NearestPoint(view.cans, view.player)) {
         return Walk(view, *can, now);
     }
+    // The first steps of a level go to the notes.
+    const glm::vec3* helper = view.notesCarried > 0 ? HelperToHire(view) : nullptr;
+    if (helper) {
+        return Hire(view, *helper, now);
+    }
+    waitingForPromptSince_ = -1.0;
     if (const LevelView::Place* place = PlaceToPay(view)) {
         // Once paying, the stand goes on until the point takes no more.
         const bool paying = payingAt_ == place->name && view.notesCarried > 0;
@@ -172,6 +189,57 @@ Gesture AutoplayStrategy::AtBankPanel(const LevelView& view, double now) {
     }
     // Nothing to take, or no room for it: a press on the joystick closes the panel.
     return Gesture::Steer(glm::vec2(0.0f));
+}
+
+Gesture AutoplayStrategy::AtHelperPrompt(const LevelView& view, double now) {
+    waitingForPromptSince_ = -1.0;
+    if (claimTappedAt_ < 0.0) {
+        if (!view.claimAt) {
+            return Gesture::Lift();
+        }
+        claimTappedAt_ = now;
+        return Gesture::Tap(*view.claimAt);
+    }
+    if (now - claimTappedAt_ < kClaimWait || !view.cancelAt) {
+        return Gesture::Lift();
+    }
+    // The video did not hire the helper: leave it be.
+    if (const glm::vec3* helper = NearestPoint(view.sleepingHelpers, view.player)) {
+        givenUpHelpers_.push_back(*helper);
+    }
+    return Gesture::Tap(*view.cancelAt);
+}
+
+const glm::vec3* AutoplayStrategy::HelperToHire(const LevelView& view) const {
+    const glm::vec3* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const glm::vec3& helper : view.sleepingHelpers) {
+        const bool givenUp = std::find(givenUpHelpers_.begin(), givenUpHelpers_.end(), helper) !=
+                             givenUpHelpers_.end();
+        const float distance = GroundDistance(view.player, helper);
+        if (!givenUp && distance < bestDistance) {
+            best = &helper;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+Gesture AutoplayStrategy::Hire(const LevelView& view, glm::vec3 helper, double now) {
+    const glm::vec3 spot = helper + kBesideHelper;
+    if (GroundDistance(view.player, spot) > kHelperReach) {
+        waitingForPromptSince_ = -1.0;
+        return Walk(view, spot, now);
+    }
+    if (waitingForPromptSince_ < 0.0) {
+        waitingForPromptSince_ = now;
+    }
+    if (now - waitingForPromptSince_ > kPromptPatience) {
+        givenUpHelpers_.push_back(helper);
+        waitingForPromptSince_ = -1.0;
+    }
+    // Standing still fills the helper's bar.
+    return Gesture::Lift();
 }
 
 Gesture AutoplayStrategy::Pay(const LevelView& view, const LevelView::Place& place, double now) {

@@ -12,12 +12,14 @@
 namespace Main::Scripts::Autoplay {
 
 // A plain way to play a level, decided afresh every frame from what the level shows:
-// tap to start; pick up every petrol can; take the bank's money when it has some and the
-// stack has room (all of it for a video when one is available); collect notes until the
-// stack is full or carries the price of the cheapest closed field, then stand on that
-// field's unlock point until it stops taking notes; once every field is open, pay the
-// expansion the same way. A stand that pays nothing for a while is left and tried again; a
-// walk that makes no headway sidesteps.
+// tap to start; pick up every petrol can; once carrying notes, hire each sleeping helper on
+// an open field (stand beside it until its prompt opens, tap claim; when no video hires it,
+// cancel and leave that helper be); take the bank's money when it has some and the stack has
+// room (all of it for a video when one is available); collect notes until the stack is full
+// or carries the price of the cheapest closed field, then stand on that field's unlock point
+// until it stops taking notes; once every field is open, pay the expansion the same way. A
+// stand that pays nothing for a while is left and tried again; a walk that makes no headway
+// sidesteps.
 class AutoplayStrategy {
 public:
     [[nodiscard]] Gesture Decide(const LevelView& view, double now);
@@ -25,6 +27,10 @@ public:
 private:
     [[nodiscard]] Gesture Choose(const LevelView& view, double now);
     [[nodiscard]] Gesture AtBankPanel(const LevelView& view, double now);
+    [[nodiscard]] Gesture AtHelperPrompt(const LevelView& view, double now);
+    [[nodiscard]] Gesture Hire(const LevelView& view, glm::vec3 helper, double now);
+    // The nearest sleeping helper not given up on, or none.
+    [[nodiscard]] const glm::vec3* HelperToHire(const LevelView& view) const;
     [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
     [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
     // Walks to `target` for a while, whatever else there is to do: leaving a place to come
@@ -44,6 +50,12 @@ private:
     double withdrawTappedAt_ = -1.0;
     // The take-everything button was tapped for a video this visit.
     bool videoAskedThisVisit_ = false;
+    // The hiring prompt's claim button was tapped at this time (negative: not this prompt).
+    double claimTappedAt_ = -1.0;
+    // Standing beside a sleeping helper since this time, waiting for its prompt.
+    double waitingForPromptSince_ = -1.0;
+    // Helpers that no video hired or whose prompt never came: not tried again.
+    std::vector<glm::vec3> givenUpHelpers_;
     // The field being harvested, by its place among the open fields.
     size_t harvesting_ = 0;
     // Headway of the walk.

@@ -14,6 +14,8 @@
 #include "game/bank/BankUI.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/helpers/HelperPromptUI.h"
+#include "game/helpers/HelperStateMachine.h"
 #include "game/levels/UIManager.h"
 #include "game/money/GroundID.h"
 #include "game/money/SpawnMoney.h"
@@ -40,23 +42,46 @@ bool Shown(const engine::Ref<engine::SceneObject>& object) {
     return object && object->activeInHierarchy();
 }
 
+// Where a widget of a screen canvas is drawn now, in screen pixels.
+std::optional<glm::vec2> OnScreen(const engine::Transform& widget) {
+    const auto* canvas = widget.sceneObject().GetComponentInParent<engine::Canvas>();
+    glm::vec2 screen{0.0f};
+    if (canvas && canvas->rootCanvas().WorldToScreenPoint(widget.position(), screen)) {
+        return screen;
+    }
+    return std::nullopt;
+}
+
 // Where a shown widget is on the screen; none when it is hidden or on no screen canvas.
 std::optional<glm::vec2> OnScreen(const engine::Component* widget) {
     if (!widget || !widget->sceneObject().activeInHierarchy()) {
         return std::nullopt;
     }
-    const auto* canvas = widget->sceneObject().GetComponentInParent<engine::Canvas>();
-    glm::vec2 screen{0.0f};
-    if (!canvas ||
-        !canvas->rootCanvas().WorldToScreenPoint(widget->transform().position(), screen)) {
-        return std::nullopt;
-    }
-    return screen;
+    return OnScreen(widget->transform());
 }
 
 int32_t Left(UnlockSystem::Unlockable& payment, RequirementType type) {
     const auto* requirement = payment.GetRequirementOf(type);
     return requirement ? std::max(0, requirement->Remaining()) : 0;
+}
+
+// A button that is shown at its full size: one still growing in may not be hit yet.
+template <class Widget>
+std::optional<glm::vec2> ButtonAt(const engine::Ref<Widget>& button) {
+    constexpr float kFullSize = 0.99f;
+    if (!button || !button->sceneObject().activeInHierarchy() ||
+        button->transform().localScale().x < kFullSize) {
+        return std::nullopt;
+    }
+    return OnScreen(button->transform());
+}
+
+void LookAtHelperPrompt(const HelperPromptUI& prompt, LevelView& view) {
+    view.helperPromptOpen = prompt.sceneObject().activeInHierarchy();
+    if (view.helperPromptOpen) {
+        view.claimAt = ButtonAt(prompt.claimButton);
+        view.cancelAt = ButtonAt(prompt.cancelButton);
+    }
 }
 
 void LookAtHud(const InGameUI& hud, LevelView& view) {
@@ -70,6 +95,9 @@ void LookAtHud(const InGameUI& hud, LevelView& view) {
     if (view.bankPanelOpen) {
         view.withdrawAt = OnScreen(panel->withdrawButton.get());
         view.takeEverythingAt = OnScreen(panel->interestButton.get());
+    }
+    if (const HelperPromptUI* prompt = hud.helperPromptUI.get()) {
+        LookAtHelperPrompt(*prompt, view);
     }
     if (const engine::FloatingJoystick* joystick = hud.floatingJoystick.get()) {
         const auto* canvas = joystick->sceneObject().GetComponentInParent<engine::Canvas>();
@@ -124,12 +152,23 @@ void LookAtGround(const GroundID& ground, LevelView& view) {
                                  .expansion = ground.ExpandController() != nullptr});
 }
 
+// A helper is worth hiring once its field is open and grows notes for it.
+void LookAtHelper(const HelperStateMachine& helper, LevelView& view) {
+    const UnlockableFieldController* field = helper.UnlockableFieldController.get();
+    const GroundID* ground = field ? field->groundID.get() : nullptr;
+    if (!helper.IsAwaken() && Shown(helper.hireMeUI) && ground && ground->IsOpened()) {
+        view.sleepingHelpers.push_back(helper.transform().position());
+    }
+}
+
 void LookAtWorld(engine::World& world, LevelView& view) {
     world.ForEachObjectOfType<PetrolTrigger>([&view](const PetrolTrigger& can) {
         if (Shown(can.trigger)) {
             view.cans.push_back(can.trigger->transform().position());
         }
     });
+    world.ForEachObjectOfType<HelperStateMachine>(
+        [&view](const HelperStateMachine& helper) { LookAtHelper(helper, view); });
     if (const BankTrigger* door = world.FindObjectOfType<BankTrigger>()) {
         view.bankDoor = door->transform().position();
         if (const engine::Transform* building = door->transform().parent()) {

@@ -47,6 +47,11 @@ struct LevelView {
     bool watchingVideo = false;
     // The character's contacts wait for the next touch of the screen (after a screen closed).
     bool contactsWaitForTouch = false;
+    // The hiring prompt is shown; where its claim and cancel buttons are, once each has
+    // grown in.
+    bool helperPromptOpen = false;
+    std::optional<glm::vec2> claimAt;
+    std::optional<glm::vec2> cancelAt;
 
     glm::vec3 player{0.0f};
     int32_t notesCarried = 0;
@@ -64,6 +69,7 @@ struct LevelView {
 
     std::vector<std::vector<glm::vec3>> fieldNotes;  // the notes lying on each open field
     std::vector<glm::vec3> cans;                     // ready to be picked up
+    std::vector<glm::vec3> sleepingHelpers;          // on open fields, waiting to be hired
     std::optional<glm::vec3> bankDoor;
     // The way from the bank's door away from the building, on the ground.
     glm::vec3 bankWayOut{0.0f, 0.0f, -1.0f};

@@ -20,9 +20,6 @@ using Tavo::Corrin::Helper;
 using Tavo::Corrin::UI::UIManager;
 using Tavo::Corrin::UI::InGame::InGameUI;
 
-// Two money units make one note on the stack, whatever a note is worth in the level.
-constexpr int32_t kUnitsPerNote = 2;
-
 }  // namespace
 
 void Bank::OnCreate() {
@@ -91,14 +88,13 @@ void Bank::Interest() {
         return;
     }
     StackMoney* stack = _playerStackMoney.get();
-    PlayerMoney* wallet = _playerMoney.get();
-    if (!stack || !wallet) {
+    if (!stack) {
         // Keep the balance rather than lose it to nobody.
         Helper::LogWarning("No player to take the bank's money");
         return;
     }
-    stack->CreateFirstMoney(moneyCount / kUnitsPerNote);
-    wallet->AddMoney(moneyCount);
+    // Past the carrying capacity, as a reward.
+    stack->CreateInstantReward(moneyCount);
     SaveBalance(0);
     OnGetAllMoneyButtonPressed.Raise();
 }

@@ -17,8 +17,8 @@ class PlayerMoney;
 class StackMoney;
 
 // A bank building. All buildings share one account, held in static members and stored under
-// "bankCredit" after every change. The bank counts in money units and converts to notes at
-// two units per note, whatever a note is worth in the level.
+// "bankCredit" after every change. The bank counts in money units; what it hands the player
+// becomes notes of the level's note value, so the stack and the wallet agree at every level.
 class Bank : public engine::Component {
 public:
     // The shared balance in money units, never below 0.

@@ -92,13 +92,7 @@ engine::Ref<BankUI> BuildBankPanel(engine::Transform& hud) {
     engine::Button& interest = AddPanelButton(panel, "InterestButton", 235.0f,
                                               Colors::kRewardOrange, "TAKE ALL", everything);
     bankUI.afterInvestMoneyText = everything;
-    // The video badge: taking everything costs one rewarded video.
-    engine::Image& badge =
-        AddImage(interest.transform(), "VideoBadge",
-                 {.anchor = {1.0f, 1.0f}, .position = {-10.0f, -10.0f}, .size = {110.0f, 76.0f}},
-                 Colors::kInk);
-    badge.raycastTarget = false;
-    AddText(badge.transform(), "Text", {.size = {110.0f, 76.0f}}, "AD", 44.0f);
+    AddVideoBadge(interest.transform());
     bankUI.interestButton = interest.sceneObject().AddComponent<BetterButton>();
 
     engine::Text& empty =

@@ -19,7 +19,6 @@ namespace {
 using Tavo::Corrin::ExtensionFunctions;
 namespace MoneyRange = Tavo::Corrin::MoneyRange;
 
-constexpr int32_t kUnitsPerNote = 2;
 constexpr float kShakeDegrees = 10.0f;
 constexpr float kShakeSeconds = 0.4f;
 constexpr int kShakeVibrato = 10;
@@ -127,7 +126,8 @@ void BankUI::UpdateTexts() {
     const int32_t balance = Bank::moneyCount;
     const StackMoney* stack = PlayerStack();
     const int32_t stackSize = stack ? stack->stackSize : 0;
-    const int32_t room = stack ? MoneyRange::Times(stack->FreePlaces(), kUnitsPerNote) : 0;
+    const int32_t noteValue = stack ? stack->moneyValue : 0;
+    const int32_t room = stack ? MoneyRange::Times(stack->FreePlaces(), noteValue) : 0;
 
     if (balance != 0) {
         if (room <= 0) {
@@ -156,8 +156,7 @@ void BankUI::UpdateTexts() {
     if (capacityText) {
         capacityText->text =
             _yourCapacityString +
-            ExtensionFunctions::FormatMoney(MoneyRange::Times(stackSize, kUnitsPerNote)) +
-            _maxString;
+            ExtensionFunctions::FormatMoney(MoneyRange::Times(stackSize, noteValue)) + _maxString;
     }
 }
 

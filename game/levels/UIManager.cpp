@@ -6,6 +6,8 @@
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/scene/GameSettings.h"
 #include "game/framework/scene/LevelManager.h"
+#include "game/services/DebugFunctions.h"
+#include "game/services/RwManager.h"
 
 namespace Tavo::Corrin::UI {
 namespace {
@@ -26,7 +28,22 @@ constexpr bool kDevelopmentBuild = true;
 void UIManager::OnCreate() {
     const auto settings = GameSettings::GameSettingsSo();
     winKeyEnabled = kDevelopmentBuild && settings && settings->IsDebugBuild;
-    // Seam: two "Debug Button"s, RwManager TestInter (priority 2) and TestRewarded (3).
+    using DebugSystems::DebugFunctions;
+    using Main::Scripts::RwManager;
+    DebugFunctions::CreateDebugUIButton(
+        [] {
+            if (auto* ads = RwManager::Instance()) {
+                ads->TestInter();
+            }
+        },
+        2, "Debug Button", this);
+    DebugFunctions::CreateDebugUIButton(
+        [] {
+            if (auto* ads = RwManager::Instance()) {
+                ads->TestRewarded();
+            }
+        },
+        3, "Debug Button", this);
 }
 
 void UIManager::OnUpdate() {

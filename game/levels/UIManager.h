@@ -11,7 +11,8 @@ namespace Tavo::Corrin::UI {
 
 // The in-game screen manager, one per level scene: it holds the HUD and the money counter,
 // and it is the one way a level is completed or failed, at most once per scene.
-// In a development build whose settings say "IsDebugBuild", the key W wins the level.
+// It registers two developer buttons ("Debug Button": a test interstitial and a test rewarded
+// video); in a development build whose settings say "IsDebugBuild", the key W wins the level.
 class UIManager : public Singleton<UIManager> {
 public:
     // Scene values.

@@ -27,8 +27,6 @@ namespace {
 
 constexpr float kFlightSeconds = 0.2f;
 constexpr float kResetRotSeconds = 0.2f;
-// Money units per note when the bank moves money onto the stack, whatever the note value.
-constexpr int32_t kUnitsPerInstantNote = 2;
 // The stored capacity level; the upgrades write it.
 constexpr const char* kCapacityLevelKey = "CapacityLevel";
 constexpr int32_t kDefaultCapacityLevel = 1;
@@ -206,8 +204,10 @@ void StackMoney::RemoveNotes(int32_t count) {
 }
 
 int32_t StackMoney::CreateInstant(int32_t count) {
+    // Notes of the level's value, as every note on the stack: the carried money and the
+    // notes shown stay in agreement at every level.
     const int32_t amount =
-        std::min(Tavo::Corrin::MoneyRange::Times(FreePlaces(), kUnitsPerInstantNote), count);
+        std::min(Tavo::Corrin::MoneyRange::Times(FreePlaces(), moneyValue), count);
     if (amount <= 0) {
         if (auto* uiManager = Tavo::Corrin::UI::UIManager::Instance();
             uiManager && uiManager->InGameUI && uiManager->InGameUI->bankUI) {
@@ -216,11 +216,7 @@ int32_t StackMoney::CreateInstant(int32_t count) {
         Tavo::Corrin::Haptic::HapticManager::Haptic(Tavo::Corrin::Haptic::HapticType::Warning);
         return count;
     }
-    // Rounded up to a whole note without passing the top of the range.
-    CreateFirstMoney(amount / kUnitsPerInstantNote + (amount % kUnitsPerInstantNote != 0));
-    if (_playerMoney) {
-        _playerMoney->AddMoney(amount);
-    }
+    CreateInstantReward(amount);
     return count - amount;
 }
 

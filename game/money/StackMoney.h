@@ -43,8 +43,8 @@ public:
     [[nodiscard]] engine::Transform* LastObj() const;
     // Returns value div moneyValue notes to the pool. The caller takes the money itself.
     void SpendMoneyFromStack(int32_t value);
-    // Moves `count` money onto the stack at two units per note, as far as the stack has room;
-    // returns what is left over. No room: the bank's refusal and a warning pulse.
+    // Moves `count` money into the wallet and onto the stack as far as the stack has room
+    // (as a reward does); returns what is left over. No room: the bank's refusal and a warning pulse.
     int32_t CreateInstant(int32_t count);
     // Pays a reward of `count` money into the wallet and shows it on the stack; the capacity
     // does not limit it.

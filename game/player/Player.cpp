@@ -2,11 +2,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "engine/debug/DebugButtons.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/money/StackMoney.h"
 #include "game/player/PlayerTriggerController.h"
+#include "game/services/DebugFunctions.h"
 #include "game/services/ParametricAnalyticsManager.h"
 
 namespace Main::Scripts {
@@ -21,14 +21,13 @@ void Player::OnCreate() {
         ParametricAnalyticsManager::StartedState();
         PlayerPrefKeys::SetStatedAlreadyStarted();
     }
-    sceneObject().world().System<engine::DebugButtons>().Add(
-        "Get Money", 0,
+    Tavo::Corrin::DebugSystems::DebugFunctions::CreateDebugUIButton(
         [this] {
             if (StackMoney* stack = stackMoney.get()) {
                 stack->CreateInstantReward(kDebugRewardMoney);
             }
         },
-        this);
+        0, "Get Money", this);
 }
 
 void Player::OnQuit() {

@@ -7,14 +7,18 @@
 #include "game/framework/scene/SettingsAsset.h"
 #include "game/scenes/AdManagerPrefab.h"
 #include "game/scenes/AdventureScene.h"
-#include "game/scenes/BootSequence.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MovementTestScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/StressScene.h"
 #include "game/scenes/level/LevelScene.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ControllerAnalytics.h"
+#include "game/services/CreativePanel.h"
 #include "game/services/RemoteConfigKeys.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/services/UserJourneyReporter.h"
 #include "game/services/publisher/VorellUI.h"
 #include "game/ui/haptics/HapticManager.h"
 
@@ -25,11 +29,16 @@ void BuildBoot(engine::World& world) {
     engine::SceneObject& services = world.CreateObject("GameManager");
     services.AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
     services.AddComponent<Tavo::Corrin::Haptic::HapticManager>();
+    // Subscribed before the client's start screen announces the remote values.
+    services.AddComponent<RemoteConfigManager>();
     services.AddComponent<VorellSDK::VorellUI>().remoteKeys = RemoteConfigKeys();
     AddRwManager(services);
-    // The start-up waits behind the splash screen.
+    // The boot wait runs behind the splash screen; the journeys count across levels.
+    services.AddComponent<Tavo::Corrin::Analytics::AnalyticsManager>();
+    services.AddComponent<UserJourneyReporter>();
+    world.CreateObject("MobileAnalytics").AddComponent<ControllerAnalytics>();
+    Tavo::Corrin::CreativeBuild::BuildCreativePanel(world);
     BuildSplashScreen(world);
-    world.CreateObject("Boot").AddComponent<BootSequence>();
 }
 
 // The splash and loading scenes under the names the scene lists give them.

@@ -8,55 +8,64 @@
 namespace Main::Scripts {
 namespace {
 
-using Parameter = ParametricAnalyticsManager::Parameter;
+using VorellSDK::Params;
 
 std::vector<ParametricAnalyticsManager::RecordedEvent>& Events() {
     static std::vector<ParametricAnalyticsManager::RecordedEvent> events;
     return events;
 }
 
-void Send(std::string name, std::vector<Parameter> parameters = {}) {
-    VorellSDK::Params params;
-    for (const Parameter& parameter : parameters) {
-        std::visit([&params, &parameter](const auto& v) { params.Set(parameter.first, v); },
-                   parameter.second);
+void Record(std::string_view name, int32_t level, const Params& params) {
+    ParametricAnalyticsManager::RecordedEvent event{std::string(name), level, {}};
+    for (const Params::Entry& entry : params.entries()) {
+        event.parameters.emplace_back(std::string(entry.key), entry.value);
     }
-    VorellSDK::Vorell::Event(name, PlayerPrefKeys::CurrentLevel(), params);
-    Events().push_back({std::move(name), PlayerPrefKeys::CurrentLevel(), std::move(parameters)});
+    Events().push_back(std::move(event));
+}
+
+// Every event goes to the publisher's client with the level being played.
+void Send(std::string_view name, const Params& params = {}) {
+    const int32_t level = PlayerPrefKeys::CurrentLevel();
+    VorellSDK::Vorell::Event(name, level, params);
+    if (ParametricAnalyticsManager::keepRecord) {
+        Record(name, level, params);
+    }
 }
 
 }  // namespace
 
 void ParametricAnalyticsManager::LogJourneyStarted(const std::string& ID) {
-    Send("journey_started", {{"id", ID}, {"level_id", PlayerPrefKeys::CurrentLevel()}});
+    Send("journey_started",
+         Params::New().Set("id", ID).Set("level_id", PlayerPrefKeys::CurrentLevel()));
 }
 
 void ParametricAnalyticsManager::LogJourneyCompleted(const std::string& ID,
                                                      double journeyDuration) {
     // Whole seconds, halves to even (the default rounding mode).
-    Send("journey_completed", {{"id", ID},
-                               {"journey_duration", std::nearbyint(journeyDuration)},
-                               {"levelId", PlayerPrefKeys::CurrentLevel()}});
+    Send("journey_completed", Params::New()
+                                  .Set("id", ID)
+                                  .Set("journey_duration", std::nearbyint(journeyDuration))
+                                  .Set("levelId", PlayerPrefKeys::CurrentLevel()));
 }
 
 void ParametricAnalyticsManager::UnlockField(int32_t ID, int32_t fieldType) {
-    Send("unlocked_field", {{"id", ID}, {"fieldType", fieldType}});
+    Send("unlocked_field", Params::New().Set("id", ID).Set("fieldType", fieldType));
 }
 
 void ParametricAnalyticsManager::TakenPetrol(int32_t petrolAmount) {
-    Send("oil_collected", {{"petrol_amount", petrolAmount}});
+    Send("oil_collected", Params::New().Set("petrol_amount", petrolAmount));
 }
 
 void ParametricAnalyticsManager::SpentPetrol(int32_t petrolAmount) {
-    Send("oil_spent", {{"petrol_amount", petrolAmount}});
+    Send("oil_spent", Params::New().Set("petrol_amount", petrolAmount));
 }
 
 void ParametricAnalyticsManager::UpgradedPlayerCap(int32_t upgradedLevel) {
-    Send("player_capacity_upgrade", {{"upgradedLevel", upgradedLevel}});
+    Send("player_capacity_upgrade", Params::New().Set("upgradedLevel", upgradedLevel));
 }
 
 void ParametricAnalyticsManager::UpgradedGrowthSpeed(int32_t upgradedLevel) {
-    Send("player_growthSpeed_upgrade", {{"upgradedLevel", upgradedLevel}});
+    Send("player_growthSpeed_upgrade", Params::New().Set("upgradedLevel", upgradedLevel));
 }
 
 void ParametricAnalyticsManager::FoundGiftBox() {
@@ -68,47 +77,47 @@ void ParametricAnalyticsManager::LostGiftBox() {
 }
 
 void ParametricAnalyticsManager::OpenedGiftBox(const std::string& giftBoxType) {
-    Send("opened_giftBox", {{"giftBoxType", giftBoxType}});
+    Send("opened_giftBox", Params::New().Set("giftBoxType", giftBoxType));
 }
 
 void ParametricAnalyticsManager::ClaimedGiftBox(const std::string& giftBoxType) {
-    Send("claimed_giftBox", {{"giftBoxType", giftBoxType}});
+    Send("claimed_giftBox", Params::New().Set("giftBoxType", giftBoxType));
 }
 
 void ParametricAnalyticsManager::NoThanksGiftBox(const std::string& giftBoxType) {
-    Send("noThanks_giftBox", {{"giftBoxType", giftBoxType}});
+    Send("noThanks_giftBox", Params::New().Set("giftBoxType", giftBoxType));
 }
 
 void ParametricAnalyticsManager::FoundHelper(int32_t fieldType, int32_t helperId) {
-    Send("found_helper", {{"fieldType", fieldType}, {"helperId", helperId}});
+    Send("found_helper", Params::New().Set("fieldType", fieldType).Set("helperId", helperId));
 }
 
 void ParametricAnalyticsManager::ClaimedHelper(int32_t fieldType, int32_t helperId) {
-    Send("claimed_helper", {{"fieldType", fieldType}, {"helperId", helperId}});
+    Send("claimed_helper", Params::New().Set("fieldType", fieldType).Set("helperId", helperId));
 }
 
 void ParametricAnalyticsManager::EnteredBank(int32_t bankId) {
-    Send("entered_bank", {{"bankId", bankId}});
+    Send("entered_bank", Params::New().Set("bankId", bankId));
 }
 
 void ParametricAnalyticsManager::ExitedBank(int32_t bankId) {
-    Send("exited_bank", {{"bankId", bankId}});
+    Send("exited_bank", Params::New().Set("bankId", bankId));
 }
 
 void ParametricAnalyticsManager::ClickedWithdrawMoney(int32_t bankId) {
-    Send("clicked_withdraw_money", {{"bankId", bankId}});
+    Send("clicked_withdraw_money", Params::New().Set("bankId", bankId));
 }
 
 void ParametricAnalyticsManager::ClickedGetInterest(int32_t bankId) {
-    Send("clicked_get_interest", {{"bankId", bankId}});
+    Send("clicked_get_interest", Params::New().Set("bankId", bankId));
 }
 
 void ParametricAnalyticsManager::StartUnlockArea(int32_t expansionId) {
-    Send("start_unlock_area", {{"expansionId", expansionId}});
+    Send("start_unlock_area", Params::New().Set("expansionId", expansionId));
 }
 
 void ParametricAnalyticsManager::FinishedUnlockArea(int32_t expansionId) {
-    Send("finished_unlock_area", {{"expansionId", expansionId}});
+    Send("finished_unlock_area", Params::New().Set("expansionId", expansionId));
 }
 
 void ParametricAnalyticsManager::ClickedMap() {
@@ -128,15 +137,15 @@ void ParametricAnalyticsManager::FinishedState() {
 }
 
 void ParametricAnalyticsManager::FoundPowerUp(const std::string& powerUpType) {
-    Send("found_powerUp", {{"powerUpType", powerUpType}});
+    Send("found_powerUp", Params::New().Set("powerUpType", powerUpType));
 }
 
 void ParametricAnalyticsManager::ClaimedPowerUp(const std::string& powerUpType) {
-    Send("claimed_powerUp", {{"powerUpType", powerUpType}});
+    Send("claimed_powerUp", Params::New().Set("powerUpType", powerUpType));
 }
 
 void ParametricAnalyticsManager::NoThanksPowerUp(const std::string& powerUpType) {
-    Send("noThanks_powerUp", {{"powerUpType", powerUpType}});
+    Send("noThanks_powerUp", Params::New().Set("powerUpType", powerUpType));
 }
 
 const std::vector<ParametricAnalyticsManager::RecordedEvent>&

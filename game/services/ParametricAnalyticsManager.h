@@ -8,9 +8,8 @@
 
 namespace Main::Scripts {
 
-// One static operation per gameplay event; each builds the event's parameter set and sends
-// one event. Until the analytics services are connected, every event is kept in memory, in
-// the order sent, so that tests and the simulator can read it back; callers are unaffected.
+// One static operation per gameplay event; each builds the event's parameter set (inline, no
+// heap) and sends one event to the publisher's client, with the level being played.
 class ParametricAnalyticsManager {
 public:
     static void LogJourneyStarted(const std::string& ID);
@@ -44,6 +43,9 @@ public:
     // A parameter value keeps its type: the services tell ints, doubles and strings apart.
     using Value = std::variant<int32_t, double, std::string>;
     using Parameter = std::pair<std::string, Value>;
+
+    // Tests switch this on to read the sent events back; the game keeps none.
+    static inline bool keepRecord = false;
 
     // One sent event: its name, the level it was sent in ("CurrentLevel") and its parameters
     // in order.

@@ -81,8 +81,13 @@ void RwManager::SetIsDebugAdsModeEnable(bool value) {
 }
 
 double RwManager::Timestamp() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double, std::milli>(sinceEpoch).count();
+    // The wall clock at launch, moved on by the game's real-time clock: a headless run
+    // measures the same journeys however fast it runs.
+    static const double launchMilliseconds =
+        std::chrono::duration<double, std::milli>(
+            std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return launchMilliseconds + engine::Time::clock().unscaledTime * 1000.0;
 }
 
 void RwManager::OnStart() {

@@ -8,6 +8,8 @@
 #include "engine/ui/UiRect.h"
 #include "game/bank/BankPanelPrefab.h"
 #include "game/bank/BankUI.h"
+#include "game/helpers/HelperPromptPrefab.h"
+#include "game/helpers/HelperPromptUI.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
 #include "game/ui/BannerRoom.h"
@@ -166,6 +168,7 @@ HudParts BuildHud(engine::Transform* parent) {
     parts.petrolUI = petrolUI;
 
     parts.bankUI = BuildBankPanel(hud);
+    const engine::Ref<HelperPromptUI> helperPrompt = BuildHelperPrompt(hud);
     AddTapToStart(hud);
     AddEndPanel(hud, "FullscreenFail", "LEVEL FAILED", Colors::kPetrolRed, "RetryButton", "RETRY",
                 Colors::kRewardOrange);
@@ -175,6 +178,7 @@ HudParts BuildHud(engine::Transform* parent) {
     auto& inGameUI = screen.sceneObject().AddComponent<InGameUI>();
     inGameUI.floatingJoystick = parts.joystick;
     inGameUI.bankUI = parts.bankUI;
+    inGameUI.helperPromptUI = helperPrompt;
     inGameUI.petrolUI = petrolUI;
     inGameUI.petrolIcon = petrol.icon->transform();
     parts.inGameUI = inGameUI;

@@ -11,6 +11,8 @@
 #include "game/framework/utils/EventTriggerExtensions.h"
 #include "game/framework/utils/Helper.h"
 #include "game/levels/StartGameManager.h"
+#include "game/helpers/HelperPromptUI.h"
+#include "game/helpers/HelperStateMachine.h"
 #include "game/levels/UIManager.h"
 #include "game/petrol/PetrolUI.h"
 #include "game/player/Player.h"
@@ -203,7 +205,7 @@ void InGameUI::CloseBankUI() {
     RearmContacts();
 }
 
-void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& /*helper*/) {
+void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& helper) {
     if (IsShown(helperPromptUI)) {
         return;
     }
@@ -211,6 +213,9 @@ void InGameUI::OpenHelperPromptUI(Main::Scripts::HelperStateMachine& /*helper*/)
         movement->SetCanMove(false);
     }
     SetShown(helperPromptUI, true);
+    if (Main::Scripts::HelperPromptUI* prompt = helperPromptUI.get()) {
+        prompt->helper = &helper;
+    }
     CloseAllUI();
     SuspendContacts();
 }

@@ -65,4 +65,13 @@ engine::Button& AddButton(engine::Transform& parent, std::string name, const Pla
     return button;
 }
 
+void AddVideoBadge(engine::Transform& button) {
+    engine::Image& badge =
+        AddImage(button, "VideoBadge",
+                 {.anchor = {1.0f, 1.0f}, .position = {-10.0f, -10.0f}, .size = {110.0f, 76.0f}},
+                 Colors::kInk);
+    badge.raycastTarget = false;
+    AddText(badge.transform(), "Text", {.size = {110.0f, 76.0f}}, "AD", 44.0f);
+}
+
 }  // namespace Main::Scripts::UiLayout

@@ -56,5 +56,7 @@ engine::Text& AddText(engine::Transform& parent, std::string name, const Placeme
 // empty.
 engine::Button& AddButton(engine::Transform& parent, std::string name, const Placement& placement,
                           glm::vec4 color, std::string caption, float fontSize);
+// "VideoBadge" in the top right corner of a button: pressing it costs one rewarded video.
+void AddVideoBadge(engine::Transform& button);
 
 }  // namespace Main::Scripts::UiLayout

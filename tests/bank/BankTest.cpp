@@ -67,7 +67,7 @@ TEST(BankTest, WithdrawingMovesWhatTheStackHasRoomForAndClosesThePanel) {
         int32_t left;
     } cases[] = {
         {50, 57, 3, 6, 44},  // room for 3 notes is 6 money units
-        {7, 0, 4, 7, 0},     // an odd amount still takes a whole note
+        {7, 0, 3, 7, 0},     // the stack shows the notes the wallet's 7 are worth
         {200, 59, 1, 2, 198},
     };
     for (const auto& c : cases) {

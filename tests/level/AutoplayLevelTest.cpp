@@ -65,7 +65,7 @@ TEST_F(AutoplayLevelTest, OpensEveryFieldCheapestFirstThenTheExpansionAndComplet
     EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2) << "the stored level moved on";
 }
 
-// The first level has no helpers to fill the bank: a stored balance stands in for them.
+// Before any helper is hired, a stored balance stands in for their deliveries.
 TEST_F(AutoplayLevelTest, TakesTheBankMoneyWithTheWithdrawButton) {
     PlayerPrefKeys::SetBankCredit(50);
     Start();

@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/debug/DebugButtons.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/levels/EndgameManager.h"
@@ -118,6 +119,28 @@ TEST(LevelEndTest, TheWKeyWinsTheLevelOnceWhenTheShortcutIsOn) {
         EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), enabled ? 2 : 1);
         EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), enabled ? 2 : 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The level registers its two developer buttons, the test interstitial first; they go when
+// the level does.
+TEST(LevelEndTest, TheLevelRegistersTheTwoAdTestButtons) {
+    test::LevelRun run;
+    run.Load();
+    std::vector<int> priorities;
+    for (const engine::DebugButtons::Button& button :
+         run.world().System<engine::DebugButtons>().buttons()) {
+        if (button.label == "Debug Button") {
+            priorities.push_back(button.priority);
+        }
+    }
+    EXPECT_EQ(priorities, (std::vector<int>{2, 3}));
+    run.world().scenes().LoadSceneNow("LevelSelect");
+    run.Frames(2);
+    EXPECT_TRUE(run.world().System<engine::DebugButtons>().buttons().empty());
 }
 
 }  // namespace

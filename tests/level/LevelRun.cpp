@@ -95,12 +95,7 @@ void LevelRun::Tap() {
     Frames(2);
 }
 
-void LevelRun::TapOn(const engine::Transform& widget) {
-    script_->PointerDown(ScreenPoint(widget)).PointerUp();
-    Frames(2);
-}
-
-glm::vec2 LevelRun::ScreenPoint(const engine::Transform& widget) {
+glm::vec2 LevelRun::ScreenPointOf(const engine::Transform& widget) {
     const engine::Canvas* canvas = widget.sceneObject().GetComponentInParent<engine::Canvas>();
     glm::vec2 screen{0.0f};
     if (!canvas || !canvas->rootCanvas().WorldToScreenPoint(widget.position(), screen)) {
@@ -118,10 +113,19 @@ void LevelRun::AddSceneLoader() {
     world_->scenes().LoadSceneNow("SceneLoaderBoot");
 }
 
-bool LevelRun::WalkTo(glm::vec3 target, float reach, double maxSeconds) {
+void LevelRun::TapOn(const engine::Transform& widget) {
+    script_->PointerDown(ScreenPointOf(widget)).PointerUp();
+    Frames(2);
+}
+
+bool LevelRun::WalkTo(glm::vec3 target, float reach, double maxSeconds,
+                      const std::function<void()>& everyFrame) {
     script_->PointerDown(kScreenCentre);
     const bool arrived = RunUntil(
         [&] {
+            if (everyFrame) {
+                everyFrame();
+            }
             const glm::vec3 position = playerPosition();
             const glm::vec2 away{target.x - position.x, target.z - position.z};
             if (glm::length2(away) <= reach * reach) {

@@ -56,14 +56,16 @@ public:
     void Tap();
     // A tap on a widget of the screen, where it is drawn now.
     void TapOn(const engine::Transform& widget);
-    // Where a widget of the screen is drawn now, in script positions.
-    [[nodiscard]] static glm::vec2 ScreenPoint(const engine::Transform& widget);
+    // Where a widget of the screen is drawn now, as a script position.
+    [[nodiscard]] static glm::vec2 ScreenPointOf(const engine::Transform& widget);
     // The boot scene's scene loader, kept across the loads that follow, so that buttons
     // which load scenes work. Call it before Load.
     void AddSceneLoader();
     // Steers with a finger on the joystick until the player stands within `reach` of target
     // (on the ground plane), then lifts the finger. False when it did not get there in time.
-    bool WalkTo(glm::vec3 target, float reach = 0.25f, double maxSeconds = 20.0);
+    // `everyFrame`, when given, looks at the level before every frame of the walk.
+    bool WalkTo(glm::vec3 target, float reach = 0.25f, double maxSeconds = 20.0,
+                const std::function<void()>& everyFrame = {});
 
     [[nodiscard]] engine::World& world() { return *world_; }
     [[nodiscard]] std::string activeScene() const;

@@ -87,8 +87,8 @@ TEST(LevelSelectTest, APressLoadsAnOpenLevelOnceAndLockedLevelsStayShut) {
     EXPECT_FALSE(run.world().FindObjectsOfType<LevelUIController>().front()->isLoadingScene);
 
     // Level 2, then level 1 before the first has loaded.
-    run.script().PointerDown(test::LevelRun::ScreenPoint(buttons[1]->transform())).PointerUp();
-    run.script().PointerDown(test::LevelRun::ScreenPoint(buttons[0]->transform())).PointerUp();
+    run.script().PointerDown(test::LevelRun::ScreenPointOf(buttons[1]->transform())).PointerUp();
+    run.script().PointerDown(test::LevelRun::ScreenPointOf(buttons[0]->transform())).PointerUp();
     EXPECT_TRUE(run.RunUntil([&] { return run.activeScene() == "Tutorial2"; }, 2.0));
     run.Frames(30);
     EXPECT_EQ(run.activeScene(), "Tutorial2");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include <cstdint>
 #include <limits>
@@ -141,20 +142,32 @@ TEST_F(StackMoneyTest, SpendingRemovesWholeNotesAndLeavesTheWalletToTheCaller) {
     EXPECT_EQ(Stack().currentObjCount, 0);
 }
 
-TEST_F(StackMoneyTest, CreateInstantMovesTwoUnitsPerNoteAsFarAsThereIsRoom) {
-    PlayerPrefKeys::SetCurrentLevel(3);  // whatever the note value
-    LoadWithBalance(0);
-    Stack().stackSize = 2;
-    EXPECT_EQ(Stack().CreateInstant(7), 3);
-    EXPECT_EQ(Stack().currentObjCount, 2);
-    EXPECT_EQ(Wallet(), 4);
-    EXPECT_EQ(Stack().CreateInstant(7), 7) << "no room: nothing moves";
-    EXPECT_EQ(Stack().currentObjCount, 2);
-    EXPECT_EQ(Wallet(), 4);
-    Stack().stackSize = 10;
-    EXPECT_EQ(Stack().CreateInstant(3), 0);
-    EXPECT_EQ(Stack().currentObjCount, 4) << "an odd amount rounds up to a whole note";
-    EXPECT_EQ(Wallet(), 7);
+// The bank's money comes onto the stack as notes of the level's value, as far as there is
+// room: the stack always shows what the wallet holds, at every level.
+TEST_F(StackMoneyTest, CreateInstantMovesMoneyAsNotesOfTheLevelAsFarAsThereIsRoom) {
+    struct Case {
+        int32_t level;
+        int32_t noteValue;
+    };
+    for (const Case c : {Case{1, 2}, Case{3, 8}, Case{20, 1048576}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        PlayerPrefKeys::SetCurrentLevel(c.level);
+        GameEconomy::ResetPlayerMoney();
+        LoadWithBalance(0);
+        Stack().stackSize = 2;
+        const int32_t room = 2 * c.noteValue;
+        EXPECT_EQ(Stack().CreateInstant(room + 3), 3);
+        EXPECT_EQ(Stack().currentObjCount, 2);
+        EXPECT_EQ(Wallet(), room);
+        EXPECT_EQ(Stack().CreateInstant(7), 7) << "no room: nothing moves";
+        EXPECT_EQ(Wallet(), room);
+        Stack().stackSize = 10;
+        EXPECT_EQ(Stack().CreateInstant(c.noteValue - 1), 0);
+        EXPECT_EQ(Stack().currentObjCount, 2) << "less than a note shows no note yet";
+        EXPECT_EQ(Stack().CreateInstant(1), 0);
+        EXPECT_EQ(Stack().currentObjCount, 3) << "the parts add up to a note";
+        EXPECT_EQ(Wallet(), room + c.noteValue);
+    }
 }
 
 TEST_F(StackMoneyTest, CreateFirstMoneyAddsNotesWithoutMoney) {
@@ -287,7 +300,7 @@ TEST_F(StackMoneyTest, AHugeStoredCapacityLevelIsHeldInRangeAndFillsOnlyTheColum
     LoadWithBalance(0);
     ASSERT_EQ(Stack().stackSize, 1'200'000'000);
     EXPECT_EQ(Stack().CreateInstant(kTop), 0) << "room for 2.4 billion money units";
-    EXPECT_EQ(Stack().currentObjCount, kTop / 2 + 1);
+    EXPECT_EQ(Stack().currentObjCount, kTop / 2) << "what the wallet holds";
     EXPECT_EQ(Drawn(), Stack().DrawnLimit());
     EXPECT_EQ(Wallet(), kTop);
 

@@ -25,6 +25,8 @@ public:
     void LoadLevelSelectScene(bool showLoadingScene);
     // Loads the adventure screen (entry 0 of otherScenes), without the loading scene.
     void LoadAdventureUIScene();
+    // The store-review prompt after the first journey; this game has no store to review in.
+    static void RequestStoreReviewPrompt() {}
 
     // The name of the scene that plays `level`, or none (with an error line) when its list is
     // empty. With 3 tutorial and 5 game scenes: levels 1-3 play the tutorial scenes, level 4

@@ -1,5 +1,6 @@
 #include "game/scenes/level/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -32,6 +33,8 @@ constexpr size_t kMaxBanks = 20;
 constexpr float kMinFieldOfView = 1.0f;  // degrees
 constexpr float kMaxFieldOfView = 179.0f;
 constexpr float kMaxYaw = 360.0f;
+constexpr size_t kMaxHelpers = 50;
+constexpr int32_t kMaxHelperCapacity = 1000;  // notes one helper carries
 
 float CheckedFloat(const JsonReader& value, float low, float high) {
     const float number = value.AsFloat();
@@ -231,6 +234,30 @@ LevelData::Ground ReadGround(const JsonReader& reader) {
     return ground;
 }
 
+// A helper names the field it works on and the bank it delivers to by their place in the map.
+LevelData::Helper ReadHelper(const JsonReader& reader, const LevelData& level) {
+    LevelData::Helper helper;
+    const std::string field = reader.String("field");
+    const auto found = std::find_if(level.grounds.begin(), level.grounds.end(), [&](const auto& g) {
+        return g.name == field && g.kind == LevelData::Ground::Kind::Field;
+    });
+    if (found == level.grounds.end()) {
+        reader.Member("field").Fail("no field named \"" + field + "\"");
+    }
+    helper.ground = static_cast<size_t>(found - level.grounds.begin());
+    helper.position = ReadPoint(reader, "position", glm::vec3(0.0f));
+    helper.yaw = ReadFloat(reader, "yaw", -kMaxYaw, kMaxYaw, 0.0f);
+    helper.capacity = reader.Has("capacity") ? ReadInt(reader, "capacity", 1, kMaxHelperCapacity)
+                                             : helper.capacity;
+    if (level.banks.empty()) {
+        reader.Fail("a helper needs a bank to deliver to");
+    }
+    const auto lastBank = static_cast<int32_t>(level.banks.size()) - 1;
+    helper.bank =
+        reader.Has("bank") ? static_cast<size_t>(ReadInt(reader, "bank", 0, lastBank)) : 0;
+    return helper;
+}
+
 LevelData ReadLevelData(const JsonReader& root) {
     LevelData level;
     level.file = root.File();
@@ -268,6 +295,11 @@ LevelData ReadLevelData(const JsonReader& root) {
         const JsonReader look = root.Object("look");
         level.look.grass = ReadColour(look, "grass", level.look.grass);
         level.look.wall = ReadColour(look, "wall", level.look.wall);
+    }
+    if (root.Has("helpers")) {
+        for (const JsonReader& helper : ReadList(root, "helpers", kMaxHelpers)) {
+            level.helpers.push_back(ReadHelper(helper, level));
+        }
     }
     return level;
 }

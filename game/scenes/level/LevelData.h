@@ -70,6 +70,16 @@ struct LevelData {
     Look look;
     // A tutorial level: its hints also show the way to the first field to buy.
     bool tutorial = false;
+
+    // A sleeping helper on a field, delivering to one of the banks.
+    struct Helper {
+        size_t ground = 0;         // index into grounds: the field it harvests
+        glm::vec3 position{0.0f};  // where it stands, relative to its field's position
+        float yaw = 0.0f;
+        int32_t capacity = 10;  // notes per trip
+        size_t bank = 0;        // index into banks
+    };
+    std::vector<Helper> helpers;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

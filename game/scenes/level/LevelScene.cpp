@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/resources/Resources.h"
+#include "game/bank/Bank.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/scene/GameSettings.h"
 #include "game/money/GroundID.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/level/prefabs/CutscenePrefab.h"
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
+#include "game/scenes/level/prefabs/HelperGlue.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
 #include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/HudPrefab.h"
@@ -78,13 +80,15 @@ std::vector<std::string> SceneListNames() {
 void BuildLevelScene(engine::World& world, const LevelData& level) {
     const SaveManager& saveManager = BuildGrounds(world, level);
     BuildMap(world, level);
-    LevelPrefabs::BuildBanks(level, saveManager.grounds);
+    const std::vector<engine::Ref<Bank>> banks =
+        LevelPrefabs::BuildBanks(level, saveManager.grounds);
     // The player is made whole at once, and its steering looks up the camera and the HUD's
     // joystick as it is made: those come first.
     LevelPrefabs::BuildMainCamera(world, level);
     const HudParts hud = BuildHud();
     Player& player = MakePlayer(world, level.playerStart);
     LevelPrefabs::BuildCameraRig(world, level, player.transform());
+    LevelPrefabs::BuildHelpers(level, saveManager.grounds, banks);
     BuildLevelManagers(world);
     LevelPrefabs::BuildCutscenes(world, level);
     Tutorial::BuildTutorial(world, hud.root->transform(), level.tutorial);

@@ -34,11 +34,13 @@ protected:
     engine::World world;
 };
 
+// The client is ready after its 1 s start screen; the boot then waits up to 3 s for an ad
+// manager that reports ready, and at least 2 s in all.
 TEST_F(BootTest, BootShowsForTwoSecondsThenLoadsTheStoredLevelAndKeepsTheLoader) {
     world.scenes().LoadSceneNow("Boot");
     RunSeconds(1.9f);
     EXPECT_EQ(world.scenes().activeScene().name(), "Boot");
-    RunSeconds(0.5f);
+    RunSeconds(3.2f);
     EXPECT_EQ(world.scenes().activeScene().name(), "Tutorial1");
     EXPECT_NE(Tavo::Corrin::SceneManagement::GameManager::Instance(), nullptr);
 }
@@ -63,7 +65,7 @@ TEST(BootWithABrokenLevelTest, TheLoadFailsNamingTheFileEntryAndFieldAndTheWorld
                 failures.push_back(scene + ": " + error);
             });
         world.scenes().LoadSceneNow("Boot");
-        for (int frame = 0; frame < 180; ++frame) {
+        for (int frame = 0; frame < 360; ++frame) {
             world.Step(1.0f / 60.0f);
         }
         ASSERT_EQ(failures.size(), 1u);

@@ -126,4 +126,58 @@ TEST(LevelDataTest, TheListedLevelsAreValidAndKeepTheirGroundIdsApart) {
     engine::Resources::SetRoot("assets");
 }
 
+// A helper names its field and its bank by their place in the map.
+std::string LevelWithHelpers(const std::string& helpers) {
+    return R"({"grounds": [)" + kExpansion + "," + kField +
+           R"(], "banks": [{"position": [1, 0, 2]}, {"position": [3, 0, 4]}], "helpers": [)" +
+           helpers + "]}";
+}
+
+TEST(LevelDataTest, HelpersStandOnTheirFieldAndDeliverToTheirBank) {
+    const LevelData level = ParseLevelData(
+        "L.json", LevelWithHelpers(R"({"field": "F", "position": [2, 0, 1], "yaw": 90,
+                                       "capacity": 12, "bank": 1}, {"field": "F"})"));
+    ASSERT_EQ(level.helpers.size(), 2u);
+    EXPECT_EQ(level.helpers[0].ground, 1u);
+    EXPECT_EQ(level.helpers[0].position, glm::vec3(2.0f, 0.0f, 1.0f));
+    EXPECT_EQ(level.helpers[0].yaw, 90.0f);
+    EXPECT_EQ(level.helpers[0].capacity, 12);
+    EXPECT_EQ(level.helpers[0].bank, 1u);
+    // Defaults: on the field's centre, ten notes a trip, to the first bank.
+    EXPECT_EQ(level.helpers[1].position, glm::vec3(0.0f));
+    EXPECT_EQ(level.helpers[1].capacity, 10);
+    EXPECT_EQ(level.helpers[1].bank, 0u);
+    EXPECT_TRUE(ParseLevelData("L.json", Level(kExpansion, kField)).helpers.empty());
+}
+
+TEST(LevelDataTest, BrokenHelpersNameTheEntryAndTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"field": "G"})", "L.json: helpers[0].field: no field named \"G\""},
+        {R"({"field": "Area"})", "L.json: helpers[0].field: no field named \"Area\""},
+        {R"({"field": "F", "bank": 2})", "L.json: helpers[0].bank: must be from 0 to 1"},
+        {R"({"field": "F", "capacity": 0})", "L.json: helpers[0].capacity: must be from 1 to"},
+        {R"({"position": [0, 0, 0]})", "L.json: helpers[0].field"},
+    };
+    for (const auto& [helper, expected] : cases) {
+        try {
+            (void)ParseLevelData("L.json", LevelWithHelpers(helper));
+            ADD_FAILURE() << "accepted: " << expected;
+        } catch (const engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos)
+                << "message: " << e.what() << "\nwanted: " << expected;
+        }
+    }
+    const std::string noBank = R"({"grounds": [)" + kExpansion + "," + kField +
+                               R"(], "banks": [], "helpers": [{"field": "F"}]})";
+    EXPECT_THROW((void)ParseLevelData("L.json", noBank), engine::AssetError);
+}
+
+TEST(LevelDataTest, TheShippedLevelsAreValid) {
+    engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
+    const LevelData level = Main::Scripts::LoadLevelData("GameScene1");
+    EXPECT_GE(level.grounds.size(), 6u);
+    EXPECT_FALSE(level.banks.empty());
+    EXPECT_GE(level.helpers.size(), 2u);
+}
+
 }  // namespace

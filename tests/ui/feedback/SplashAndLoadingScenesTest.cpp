@@ -112,7 +112,8 @@ TEST_F(SplashAndLoadingScenesTest, BootShowsTheSplashThenTheLevelKeepingLoaderAn
     EXPECT_EQ(Splash()->productNameText->text, "CASH CROP");
     EXPECT_NE(world.FindObjectOfType<Tavo::Corrin::UI::TapFeedback::TapFeedbackController>(),
               nullptr);
-    Seconds(4.0f);
+    // Up to 3 s more while no ad manager reports ready.
+    Seconds(4.5f);
     EXPECT_EQ(world.scenes().activeScene().name(), "Tutorial1");
     EXPECT_EQ(Splash(), nullptr);
     EXPECT_NE(Tavo::Corrin::SceneManagement::GameManager::Instance(), nullptr);

@@ -26,10 +26,15 @@ GroundID* GroundUnder(const LevelData& level, const std::vector<engine::Ref<Grou
 
 }  // namespace
 
-void BuildBanks(const LevelData& level, const std::vector<engine::Ref<GroundID>>& grounds) {
+std::vector<engine::Ref<Bank>> BuildBanks(const LevelData& level,
+                                          const std::vector<engine::Ref<GroundID>>& grounds) {
+    std::vector<engine::Ref<Bank>> banks;
     for (const LevelData::Bank& bank : level.banks) {
-        BuildBankBuilding(bank.position, bank.yaw, GroundUnder(level, grounds, bank.position));
+        banks.push_back(
+            BuildBankBuilding(bank.position, bank.yaw, GroundUnder(level, grounds, bank.position))
+                .bank);
     }
+    return banks;
 }
 
 }  // namespace Main::Scripts::LevelPrefabs

@@ -1,9 +1,13 @@
 #include "game/levels/UIManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/save/PlayerPrefKeys.h"
+#include "game/framework/scene/GameSettings.h"
 #include "game/framework/scene/LevelManager.h"
+#include "game/services/DebugFunctions.h"
+#include "game/services/RwManager.h"
 
 namespace Tavo::Corrin::UI {
 namespace {
@@ -13,7 +17,40 @@ constexpr const char* kCapacityLevel = "CapacityLevel";
 constexpr const char* kHarvestSpeed = "HarvestSpeed";
 constexpr const char* kLevelStarted = "LevelStarted";
 
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
 }  // namespace
+
+void UIManager::OnCreate() {
+    const auto settings = GameSettings::GameSettingsSo();
+    winKeyEnabled = kDevelopmentBuild && settings && settings->IsDebugBuild;
+    using DebugSystems::DebugFunctions;
+    using Main::Scripts::RwManager;
+    DebugFunctions::CreateDebugUIButton(
+        [] {
+            if (auto* ads = RwManager::Instance()) {
+                ads->TestInter();
+            }
+        },
+        2, "Debug Button", this);
+    DebugFunctions::CreateDebugUIButton(
+        [] {
+            if (auto* ads = RwManager::Instance()) {
+                ads->TestRewarded();
+            }
+        },
+        3, "Debug Button", this);
+}
+
+void UIManager::OnUpdate() {
+    if (winKeyEnabled && engine::Input::GetKeyDown(engine::Key::W)) {
+        SuccessGame();
+    }
+}
 
 void UIManager::SuccessGame() {
     if (isContinueOrFailed) {

@@ -11,8 +11,8 @@ namespace Tavo::Corrin::UI {
 
 // The in-game screen manager, one per level scene: it holds the HUD and the money counter,
 // and it is the one way a level is completed or failed, at most once per scene.
-//
-// To be completed with the level-end screens: the debug buttons and the W shortcut.
+// It registers two developer buttons ("Debug Button": a test interstitial and a test rewarded
+// video); in a development build whose settings say "IsDebugBuild", the key W wins the level.
 class UIManager : public Singleton<UIManager> {
 public:
     // Scene values.
@@ -22,6 +22,8 @@ public:
     SortedEnumerator PromptList;
     // The level has been completed or failed; never cleared within the scene.
     bool isContinueOrFailed = false;
+    // The W shortcut; set when created. Off in release builds: W also steers the player.
+    bool winKeyEnabled = false;
 
     // Completes the level: the level flow's completion step, capacity and harvest-speed levels
     // back to 1, the opening cutscene to play again, no petrol, no money; then the success
@@ -30,6 +32,11 @@ public:
     // Fails the level: the level flow's failure step and the fail panel. Nothing once the
     // level has ended.
     void FailGame();
+
+protected:
+    void OnCreate() override;
+    // The W shortcut.
+    void OnUpdate() override;
 
 private:
     // Plays the prompt routines one after the other, then shows the success panel.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/framework/scene/GameManager.h"
 #include "game/levels/UIManager.h"
 #include "game/levels/WorldMap.h"
 #include "game/services/ParametricAnalyticsManager.h"
@@ -44,12 +45,28 @@ void WorldMapUIController::OnEnable() {
     if (engine::Button* button = worldMapSubCloseButton.get()) {
         subClose_ = button->onClick.Subscribe(close);
     }
+    if (engine::Button* button = levelSelectButton.get()) {
+        levelSelect_ = button->onClick.Subscribe([] {
+            if (auto* flow = Tavo::Corrin::SceneManagement::GameManager::Instance()) {
+                flow->LoadLevelSelectScene(false);
+            }
+        });
+    }
+    if (engine::Button* button = adventureButton.get()) {
+        adventure_ = button->onClick.Subscribe([] {
+            if (auto* flow = Tavo::Corrin::SceneManagement::GameManager::Instance()) {
+                flow->LoadAdventureUIScene();
+            }
+        });
+    }
 }
 
 void WorldMapUIController::OnDisable() {
     open_ = {};
     close_ = {};
     subClose_ = {};
+    levelSelect_ = {};
+    adventure_ = {};
 }
 
 void WorldMapUIController::OpenWorldMap() {

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::Button> worldMapCloseButton;
     engine::Ref<engine::Button> worldMapSubCloseButton;
     engine::Ref<WorldMap> worldMap;
+    // On the map: the level list and the adventure screen.
+    engine::Ref<engine::Button> levelSelectButton;
+    engine::Ref<engine::Button> adventureButton;
 
     void OpenWorldMap();
     void CloseWorldMap();
@@ -43,6 +46,8 @@ private:
     engine::Subscription open_;
     engine::Subscription close_;
     engine::Subscription subClose_;
+    engine::Subscription levelSelect_;
+    engine::Subscription adventure_;
 };
 
 }  // namespace Main::Scripts::GamePlay::WorldMap

@@ -6,6 +6,8 @@
 #include "game/framework/scene/GameSettings.h"
 #include "game/framework/scene/SettingsAsset.h"
 #include "game/scenes/AdManagerPrefab.h"
+#include "game/scenes/AdventureScene.h"
+#include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MovementTestScene.h"
 #include "game/scenes/SplashScene.h"
@@ -51,6 +53,20 @@ void RegisterLoadingScenes(engine::World& world) {
                             [&world](engine::Scene&) { BuildLoadingScene(world); });
 }
 
+// The level list and the adventure screen (the first of the other scenes).
+void RegisterScreenScenes(engine::World& world) {
+    const auto lists = Tavo::Corrin::GameSettings::SelectedSceneLoadSettings();
+    if (!lists) {
+        return;
+    }
+    world.scenes().Register(lists->levelSelectScene.Name(),
+                            [&world](engine::Scene&) { BuildLevelSelectScene(world); });
+    if (!lists->otherScenes.empty()) {
+        world.scenes().Register(lists->otherScenes.front().Name(),
+                                [&world](engine::Scene&) { BuildAdventureScene(world); });
+    }
+}
+
 }  // namespace
 
 void CheckSettingsAssets() {
@@ -64,6 +80,7 @@ void CheckSettingsAssets() {
 void RegisterScenes(engine::World& world) {
     world.scenes().Register("Boot", [&world](engine::Scene&) { BuildBoot(world); });
     RegisterLoadingScenes(world);
+    RegisterScreenScenes(world);
     RegisterLevelScenes(world);
     world.scenes().Register("MovementTest",
                             [&world](engine::Scene&) { BuildMovementTestScene(world); });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -95,6 +96,16 @@ WorldMap& AddMapScreen(engine::Transform& hud, WorldMapUIController& controller)
                                                    .position = {0.0f, 50.0f},
                                                    .size = {480.0f, 150.0f}},
                                                   Colors::kMoneyGreen, "CLOSE", 68.0f);
+    for (const auto& [name, caption, x, button] :
+         {std::tuple{"LevelSelectButton", "LEVELS", -240.0f, &controller.levelSelectButton},
+          std::tuple{"AdventureButton", "JOURNEY", 240.0f, &controller.adventureButton}}) {
+        *button = AddButton(card.transform(), name,
+                            {.anchor = {0.5f, 0.0f},
+                             .pivot = {0.5f, 0.0f},
+                             .position = {x, 215.0f},
+                             .size = {440.0f, 120.0f}},
+                            Colors::kRewardOrange, caption, 60.0f);
+    }
     screen.sceneObject().SetActive(false);
     return map;
 }

@@ -86,7 +86,7 @@ expect 0 "" "$shipped" --help
 expect 0 "" "$shipped" $d --seconds 0.5 --scene GameScene1
 expect 2 "--seconds: expected seconds" "$shipped" $d --seconds nan
 # Scenes and assets the game cannot start from: one line each, exit 1.
-expect 1 "no scene named 'Nope'; the scenes are Boot, GameScene1, GameScene2" "$shipped" sim $d --scene Nope
+expect 1 "no scene named 'Nope'; the scenes are Adventure, Boot, GameScene1, GameScene2" "$shipped" sim $d --scene Nope
 expect 1 "Tutorial1.json: grounds[2].requirements[0].amount: must be at least 1" "$badFirst" \
   sim $d --seconds 6
 expect 1 "GameScene1.json: grounds[2].requirements[0].amount: must be at least 1" "$badMap" \

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "game/framework/save/PlayerPrefKeys.h"
 #include "game/money/GroundID.h"
 #include "game/services/publisher/AnalyticsLog.h"
 #include "game/services/publisher/PublisherServices.h"
-#include "game/framework/save/PlayerPrefKeys.h"
 #include "level/LevelRun.h"
 #include "support/TempDir.h"
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCommitSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/scene/GameManager.h"
 #include "game/money/GroundID.h"
 #include "game/money/SpawnMoney.h"
 #include "game/money/StackMoney.h"
@@ -103,6 +105,14 @@ glm::vec2 LevelRun::ScreenPointOf(const engine::Transform& widget) {
     return screen;
 }
 
+void LevelRun::AddSceneLoader() {
+    world_->scenes().Register("SceneLoaderBoot", [this](engine::Scene&) {
+        world_->CreateObject("GameManager")
+            .AddComponent<Tavo::Corrin::SceneManagement::GameManager>();
+    });
+    world_->scenes().LoadSceneNow("SceneLoaderBoot");
+}
+
 void LevelRun::TapOn(const engine::Transform& widget) {
     script_->PointerDown(ScreenPointOf(widget)).PointerUp();
     Frames(2);
@@ -130,6 +140,10 @@ bool LevelRun::WalkTo(glm::vec3 target, float reach, double maxSeconds,
     script_->PointerUp();
     Frames(1);
     return arrived;
+}
+
+std::string LevelRun::activeScene() const {
+    return world_->scenes().activeScene().name();
 }
 
 Main::Scripts::Player& LevelRun::player() const {

@@ -58,6 +58,9 @@ public:
     void TapOn(const engine::Transform& widget);
     // Where a widget of the screen is drawn now, as a script position.
     [[nodiscard]] static glm::vec2 ScreenPointOf(const engine::Transform& widget);
+    // The boot scene's scene loader, kept across the loads that follow, so that buttons
+    // which load scenes work. Call it before Load.
+    void AddSceneLoader();
     // Steers with a finger on the joystick until the player stands within `reach` of target
     // (on the ground plane), then lifts the finger. False when it did not get there in time.
     // `everyFrame`, when given, looks at the level before every frame of the walk.
@@ -65,6 +68,7 @@ public:
                 const std::function<void()>& everyFrame = {});
 
     [[nodiscard]] engine::World& world() { return *world_; }
+    [[nodiscard]] std::string activeScene() const;
     [[nodiscard]] engine::ScriptedInput& script() { return *script_; }
     [[nodiscard]] Main::Scripts::Player& player() const;
     [[nodiscard]] Main::Scripts::StackMoney& stack() const;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
+#include "game/framework/scene/GameManager.h"
 #include "game/services/CreativeToggle.h"
 #include "level/LevelRun.h"
 
@@ -56,6 +57,9 @@ TEST_F(CreativeToggleTest, WithoutALevelSelectSceneTheGameStaysInTheLevel) {
     const engine::Subscription failed = run.world().scenes().sceneLoadFailed.Subscribe(
         [&](const std::string&, const std::string&) { ++failures; });
     Boot();
+    // A build whose scene lists name a level select scene it does not have.
+    Tavo::Corrin::SceneManagement::GameManager::Instance()->sceneLoadSettingsSo->levelSelectScene =
+        Tavo::Corrin::SceneReference("scenes/NotInThisBuild");
     engine::LogCapture log;
     Hold(3.5);
     EXPECT_EQ(ActiveScene(), "Tutorial1");

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Particles.h"
+#include "game/levels/EndgameManager.h"
 #include "game/levels/StartGameManager.h"
 #include "game/levels/StickmanDivingController.h"
 #include "game/levels/StickmanTakeFlightController.h"
@@ -89,6 +90,9 @@ void BuildCutscenes(engine::World& world, const LevelData& level) {
     engine::SceneObject& finalPlane = world.CreateObject("FinalPlane");
     finalPlane.transform().SetPosition(level.grounds.front().position);
     Models::AddPlane(finalPlane);
+    // Grey until the area's payment starts, in full colour once it is paid.
+    auto& colouring = world.CreateObject("EndgameManager").AddComponent<EndgameManager>();
+    colouring._plane = &finalPlane.transform();
     Cutscene::StickmanDivingController& diving = BuildOpening(world, level, finalPlane);
     BuildTakeOff(world, finalPlane);
 

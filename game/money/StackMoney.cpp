@@ -21,6 +21,7 @@
 #include "game/player/PlayerMoney.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/haptics/HapticManager.h"
+#include "game/upgrades/PlayerSaveSystem.h"
 
 namespace Main::Scripts {
 namespace {
@@ -29,9 +30,6 @@ constexpr float kFlightSeconds = 0.2f;
 constexpr float kResetRotSeconds = 0.2f;
 // Money units per note when the bank moves money onto the stack, whatever the note value.
 constexpr int32_t kUnitsPerInstantNote = 2;
-// The stored capacity level; the upgrades write it.
-constexpr const char* kCapacityLevelKey = "CapacityLevel";
-constexpr int32_t kDefaultCapacityLevel = 1;
 
 }  // namespace
 
@@ -64,7 +62,7 @@ void StackMoney::OnStart() {
 
 void StackMoney::AdjustPlayerCapacity() {
     stackSize = Tavo::Corrin::MoneyRange::Times(
-        IncreaseStackSize, engine::Prefs::GetInt(kCapacityLevelKey, kDefaultCapacityLevel));
+        IncreaseStackSize, UpgradeButton::PlayerSaveSystem::GetCapacityLevel());
 }
 
 glm::vec3 StackMoney::GridPosition(int32_t n) const {

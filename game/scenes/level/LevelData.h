@@ -51,6 +51,18 @@ struct LevelData {
         float yaw = 0.0f;  // degrees about the vertical; 0 has the door facing -z
     };
 
+    // A world upgrade station: the skill panel, or a video for a timed ride or magnet.
+    struct UpgradePad {
+        enum class Kind { Player, Hoverboard, Magnet };
+        Kind kind = Kind::Player;
+        glm::vec3 position{0.0f};
+    };
+    // The upgrade prices (entry i: from skill level i to i + 1) and the stations.
+    struct Upgrades {
+        std::vector<int32_t> costTable;
+        std::vector<UpgradePad> pads;
+    };
+
     std::string file;    // where it was read from, for messages
     int32_t offset = 0;  // first ground id of the level
     glm::vec2 groundSize{30.0f, 40.0f};
@@ -61,6 +73,7 @@ struct LevelData {
     std::vector<Ground> grounds;  // in ground id order
     std::vector<Bank> banks;
     std::vector<Box> walls;
+    Upgrades upgrades;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

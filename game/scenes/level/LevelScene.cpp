@@ -21,7 +21,9 @@
 #include "game/scenes/level/prefabs/ExpansionPrefab.h"
 #include "game/scenes/level/prefabs/FieldPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
+#include "game/scenes/level/prefabs/UpgradePadPrefab.h"
 #include "game/ui/HudPrefab.h"
+#include "game/ui/InGameUI.h"
 
 namespace Main::Scripts {
 namespace {
@@ -80,10 +82,13 @@ void BuildLevelScene(engine::World& world, const LevelData& level) {
     // The player is made whole at once, and its steering looks up the camera and the HUD's
     // joystick as it is made: those come first.
     LevelPrefabs::BuildMainCamera(world, level);
-    BuildHud();
+    const HudParts hud = BuildHud();
     Player& player = MakePlayer(world, level.playerStart);
     LevelPrefabs::BuildCameraRig(world, level, player.transform());
     BuildLevelManagers(world);
+    if (auto* screen = hud.inGameUI.get()) {
+        LevelPrefabs::BuildUpgrades(world, level, screen->transform());
+    }
 }
 
 std::vector<std::string> LevelSceneNames() {

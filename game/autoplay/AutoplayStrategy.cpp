@@ -24,6 +24,12 @@ constexpr double kHeadwayPatience = 1.5;
 constexpr double kSidestepSeconds = 0.7;
 // How long a withdraw tap has to close the bank panel before a press closes it.
 constexpr double kWithdrawWait = 0.5;
+// A skill is bought when the closed places still ask this many times its price.
+constexpr int64_t kPayback = 4;
+// Close enough to a pad's middle to stand on it, and how long a stand may open nothing (the
+// ring fills in one second).
+constexpr float kPadReach = 0.3f;
+constexpr double kPadPatience = 2.5;
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
     const glm::vec3* best = nullptr;
@@ -78,6 +84,17 @@ size_t FieldToHarvest(const LevelView& view, size_t current) {
     return best;
 }
 
+// The first skill (capacity before harvest speed) worth its price that the wallet can pay.
+const LevelView::Upgrade* UpgradeWorthBuying(const LevelView& view) {
+    for (const LevelView::Upgrade& upgrade : view.upgrades) {
+        if (upgrade.price > 0 && view.wallet >= upgrade.price &&
+            view.moneyStillAsked() >= kPayback * upgrade.price) {
+            return &upgrade;
+        }
+    }
+    return nullptr;
+}
+
 int64_t PayState(const LevelView& view, const LevelView::Place& place) {
     return (static_cast<int64_t>(place.moneyLeft) << 32) ^
            (static_cast<int64_t>(place.petrolLeft) << 16) ^ view.wallet;
@@ -108,6 +125,18 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     if (const glm::vec3* can = NearestPoint(view.cans, view.player)) {
         return Walk(view, *can, now);
     }
+    const LevelView::Upgrade* upgrade = payingAt_.empty() ? UpgradeWorthBuying(view) : nullptr;
+    if (upgrade && view.upgradePanelOpen && upgrade->at) {
+        onPadSince_ = -1.0;
+        return Gesture::Tap(*upgrade->at);
+    }
+    if (upgrade && view.upgradePad) {
+        return StandOnPad(view, *view.upgradePad, now);
+    }
+    if (payingAt_.empty() && view.videoReady && !view.riding && view.hoverPad) {
+        return StandOnPad(view, *view.hoverPad, now);
+    }
+    onPadSince_ = -1.0;
     if (const LevelView::Place* place = PlaceToPay(view)) {
         // Once paying, the stand goes on until the point takes no more.
         const bool paying = payingAt_ == place->name && view.notesCarried > 0;
@@ -161,6 +190,21 @@ Gesture AutoplayStrategy::Pay(const LevelView& view, const LevelView::Place& pla
     if (now - lastPaidAt_ > kStandPatience) {
         payingAt_.clear();
         return StepAway(view, place.point + kStepAway, now);
+    }
+    return Gesture::Lift();
+}
+
+Gesture AutoplayStrategy::StandOnPad(const LevelView& view, glm::vec3 pad, double now) {
+    if (GroundDistance(view.player, pad) > kPadReach) {
+        onPadSince_ = -1.0;
+        return Walk(view, pad, now);
+    }
+    if (onPadSince_ < 0.0) {
+        onPadSince_ = now;
+    }
+    if (now - onPadSince_ > kPadPatience) {
+        onPadSince_ = -1.0;
+        return StepAway(view, pad + kStepAway, now);
     }
     return Gesture::Lift();
 }

@@ -17,6 +17,9 @@ namespace Main::Scripts::Autoplay {
 // cheapest closed field, then stand on that field's unlock point until it stops taking
 // notes; once every field is open, pay the expansion the same way. A stand that pays
 // nothing for a while is left and tried again; a walk that makes no headway sidesteps.
+// Between payments it buys a skill at the upgrade pad when the places still closed ask
+// several times its price (the skill then pays for itself), and it rides the hoverboard
+// whenever a video can be watched for it.
 class AutoplayStrategy {
 public:
     [[nodiscard]] Gesture Decide(const LevelView& view, double now);
@@ -26,6 +29,8 @@ private:
     [[nodiscard]] Gesture AtBankPanel(const LevelView& view, double now);
     [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
     [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
+    // Stands still on a station's pad until it opens; a stand that opens nothing is left.
+    [[nodiscard]] Gesture StandOnPad(const LevelView& view, glm::vec3 pad, double now);
     // Walks to `target` for a while, whatever else there is to do: leaving a place to come
     // back to it.
     [[nodiscard]] Gesture StepAway(const LevelView& view, glm::vec3 target, double now);
@@ -39,6 +44,8 @@ private:
     // Leaving a point that stopped paying, to stand on it afresh.
     glm::vec3 awayTarget_{0.0f};
     double awayUntil_ = -1.0;
+    // Standing on a station's pad since this time (negative: not standing on one).
+    double onPadSince_ = -1.0;
     // The bank panel's withdraw button was tapped at this time (negative: not this visit).
     double withdrawTappedAt_ = -1.0;
     // The field being harvested, by its place among the open fields.

@@ -23,6 +23,7 @@ constexpr float kColumnX = 235.0f;
 constexpr float kMoneyRowY = 440.0f;
 constexpr float kVideoRowY = 80.0f;
 constexpr glm::vec4 kSpeedBlue{0.22f, 0.55f, 0.95f, 1.0f};
+constexpr glm::vec4 kVeil{0.55f, 0.55f, 0.58f, 0.7f};
 
 // A button face with its tap receiver and caption; the button component goes on it too.
 template <class Button>
@@ -53,18 +54,12 @@ void AddMoneyButton(ButtonBase& button) {
     button._moneyText = AddText(face, "Price",
                                 {.anchor = {0.5f, 0.0f},
                                  .pivot = {0.5f, 0.0f},
-                                 .position = {0.0f, 25.0f},
-                                 .size = {kButtonSize.x, 100.0f}},
-                                "$0 ", 76.0f);
-    // The veil over a price the carried money cannot pay.
-    engine::Image& veil = AddImage(face, "OutPlay", {.size = kButtonSize}, Colors::kDim);
+                                 .position = {0.0f, 20.0f},
+                                 .size = {kButtonSize.x, 90.0f}},
+                                "$0 ", 72.0f);
+    // The veil that greys out a price the carried money cannot pay.
+    engine::Image& veil = AddImage(face, "OutPlay", {.size = kButtonSize}, kVeil);
     veil.raycastTarget = false;
-    AddText(veil.transform(), "Text",
-            {.anchor = {0.5f, 0.0f},
-             .pivot = {0.5f, 0.0f},
-             .position = {0.0f, 130.0f},
-             .size = {kButtonSize.x, 60.0f}},
-            "NOT ENOUGH", 40.0f, Colors::kGold);
     button._outPlay = veil.sceneObject();
 }
 

@@ -26,7 +26,8 @@ using Kind = LevelData::UpgradePad::Kind;
 constexpr float kPadSide = 1.8f;
 constexpr float kRingDiameter = 1.5f;
 constexpr float kTriggerHeight = 1.0f;
-constexpr glm::vec3 kLabelAbovePad{0.0f, 1.6f, 0.0f};
+// In front of the pad, as seen from the camera, so the player never hides it.
+constexpr glm::vec3 kLabelBeforePad{0.0f, 0.3f, -1.35f};
 constexpr glm::vec4 kRingGold{1.0f, 0.86f, 0.25f, 1.0f};
 
 struct PadLook {
@@ -73,7 +74,7 @@ void BuildPad(engine::World& world, const LevelData::UpgradePad& data) {
     ring.disc = disc.transform();
 
     auto& label =
-        Child(pad, "Label", kLabelAbovePad).AddComponent<engine::WorldLabel>(look.label, 0.4f);
+        Child(pad, "Label", kLabelBeforePad).AddComponent<engine::WorldLabel>(look.label, 0.4f);
     label.outlineColor = {0.0f, 0.0f, 0.0f, 0.6f};
 
     auto& area = pad.AddComponent<engine::BoxCollider>();

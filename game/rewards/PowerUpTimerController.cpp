@@ -1,5 +1,9 @@
 #include "game/rewards/PowerUpTimerController.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
@@ -96,7 +100,14 @@ engine::Routine PowerUpTimerController<T>::TimerRoutine(float duration) {
 template <class T>
 void PowerUpTimerController<T>::ShowTime(float duration) {
     if (engine::Text* text = _timerText.get()) {
-        text->text = fmt::format("{:.0f}", duration * currentFill_);
+        // Written in place: the label changes once a second, the fill every frame.
+        std::array<char, 16> seconds{};
+        const auto written =
+            fmt::format_to_n(seconds.data(), seconds.size(), "{:.0f}", duration * currentFill_);
+        const std::string_view shown(seconds.data(), std::min(written.size, seconds.size()));
+        if (text->text != shown) {
+            text->text.assign(shown);
+        }
     }
     if (engine::Image* image = _image.get()) {
         image->SetFillAmount(currentFill_);

@@ -62,16 +62,18 @@ void ButtonBase::OnClick() {
 
 void ButtonBase::Setting() {}
 
-const char* ButtonBase::TypeName(ButtonType type) {
-    return type == ButtonType::Capacity ? "Capacity" : "HarvestSpeed";
+// "UpgradeMoney" followed by the type's name, spelled out: the panel refreshes on every step
+// the player walks across a pad, and a built key would cost an allocation each time.
+const char* ButtonBase::MoneyKey(ButtonType type) {
+    return type == ButtonType::Capacity ? "UpgradeMoneyCapacity" : "UpgradeMoneyHarvestSpeed";
 }
 
 int32_t ButtonBase::GetMoney(ButtonType type) {
-    return engine::Prefs::GetInt(std::string("UpgradeMoney") + TypeName(type), 0);
+    return engine::Prefs::GetInt(MoneyKey(type), 0);
 }
 
 void ButtonBase::SetMoney(ButtonType type, int32_t money) {
-    engine::Prefs::SetInt(std::string("UpgradeMoney") + TypeName(type), money);
+    engine::Prefs::SetInt(MoneyKey(type), money);
 }
 
 void ButtonBase::ArrangeSetting(float level) {

@@ -40,7 +40,7 @@ public:
     // The stored price shown on a skill's button ("UpgradeMoney" + the type's name).
     [[nodiscard]] static int32_t GetMoney(ButtonType type);
     static void SetMoney(ButtonType type, int32_t money);
-    [[nodiscard]] static const char* TypeName(ButtonType type);
+    [[nodiscard]] static const char* MoneyKey(ButtonType type);
 
     // Level line, price and whether the price can be paid, for skill level `level`.
     void ArrangeSetting(float level);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -33,10 +34,14 @@ public:
     using MagnetStation =
         Main::Scripts::UI::UpgradeUI::Scripts::WorldUI::MagnetUpgradeWorldController;
 
-    explicit UpgradeLevel(int32_t carried, const std::filesystem::path& dataDir = {})
+    explicit UpgradeLevel(int32_t carried, const std::filesystem::path& dataDir = {},
+                          const std::function<void()>& stored = {})
         : run(dataDir) {
         if (carried > 0) {
             engine::Prefs::SetInt("PlayerMoney", carried);
+        }
+        if (stored) {
+            stored();
         }
         engine::SceneObject& adsObject = run.world().CreateObject("RwManager");
         ads = &adsObject.AddComponent<Main::Scripts::RwManager>();

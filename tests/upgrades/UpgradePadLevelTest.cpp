@@ -96,6 +96,26 @@ TEST(UpgradePadLevelTest, BuyingWithCarriedMoneyTakesThePriceAndTheLevelSurvives
     }
 }
 
+TEST(UpgradePadLevelTest, CompletingTheLevelTakesBothSkillsBackToTheFirstLevel) {
+    UpgradeLevel level(0, {}, [] {
+        engine::Prefs::SetInt("CapacityLevel", 3);
+        engine::Prefs::SetInt("HarvestSpeed", 2);
+    });
+    level.OpenStation(level.Find<UpgradeLevel::PlayerStation>());
+    auto& capacity = level.Find<CapacityController>();
+    auto& speed = level.Find<HarvestSpeedController>();
+    EXPECT_EQ(Text(capacity._levelText), "LVL 3 > 4");
+    EXPECT_EQ(Text(speed._levelText), "LVL 2 > 3");
+    EXPECT_EQ(level.run.stack().stackSize, 3 * kNotesPerCapacityLevel);
+
+    Tavo::Corrin::UI::UIManager::Instance()->SuccessGame();
+    Main::Scripts::UpgradeButton::UpgradeButtonManager::Instance()->ButtonSettings();
+    EXPECT_EQ(engine::Prefs::GetInt("CapacityLevel", 0), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("HarvestSpeed", 0), 1);
+    EXPECT_EQ(Text(capacity._levelText), "LVL 1 > 2");
+    EXPECT_EQ(Text(speed._levelText), "LVL 1 > 2");
+}
+
 TEST(UpgradePadLevelTest, TwoQuickTapsBuyTwiceOnlyWhenBothPricesCanBePaid) {
     struct Case {
         int32_t short_;  // money missing for the second purchase

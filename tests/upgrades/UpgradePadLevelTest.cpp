@@ -12,6 +12,7 @@
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/utils/ExtensionFunctions.h"
 #include "game/money/GroundID.h"
+#include "game/money/SpawnMoney.h"
 #include "game/money/StackMoney.h"
 #include "game/player/MagnetTrigger.h"
 #include "game/player/MoneyTrigger.h"
@@ -93,6 +94,9 @@ TEST(UpgradePadLevelTest, BuyingWithCarriedMoneyTakesThePriceAndTheLevelSurvives
         EXPECT_EQ(test::LevelRun::wallet(), kCarried - price);
         const bool capacity = std::string(kind.key) == "CapacityLevel";
         EXPECT_EQ(again.run.stack().stackSize, kNotesPerCapacityLevel * (capacity ? 2 : 1));
+        // The first field grows a note every half second, 40 percent sooner per speed level.
+        EXPECT_NEAR(again.run.spawner("Field1").moneyInHowManySecond, capacity ? 0.5f : 0.3f,
+                    1e-5f);
     }
 }
 

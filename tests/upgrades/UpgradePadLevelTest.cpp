@@ -160,8 +160,12 @@ TEST(UpgradePadLevelTest, TheRingFillsWhileStandingStillAndEmptiesOnTheJoystickO
     level.run.Seconds(0.6);
     EXPECT_EQ(UpgradeLevel::PanelScale(), 0.0f);
 
-    // Standing still again for a whole second opens it.
-    level.run.Seconds(0.9);
+    // Standing still again for a whole second opens it, a finger resting on the screen
+    // meanwhile without moving the joystick.
+    level.run.script().PointerDown(test::LevelRun::kScreenCentre);
+    level.run.Seconds(0.3);
+    level.run.script().PointerUp();
+    level.run.Seconds(0.6);
     EXPECT_EQ(UpgradeLevel::Ring(station), 1.0f);
     EXPECT_NEAR(UpgradeLevel::PanelScale(), 1.0f, 0.01f);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
@@ -234,8 +235,15 @@ TEST(UpgradePadLevelTest, APowerUpRunsSixtySecondsOfPlayFrozenDuringAnAdThenEnds
         SCOPED_TRACE(powerUp.name);
         UpgradeLevel level(0);
         UpgradeLevel::Station& station = powerUp.station(level);
+        std::vector<std::string> asked;
+        auto answers = level.ads->OnRewardedAdResultCallback.Subscribe(
+            [&asked](Main::Scripts::RwManager::RwCallback, const std::string& rewardType) {
+                asked.push_back(rewardType);
+            });
         level.OpenStation(station);
-        // The pad asked for the video (none was available); only its own finished video counts.
+        // The pad asked once for its video; none was available, so the answer was Failed.
+        EXPECT_EQ(asked, std::vector<std::string>{powerUp.rewardType});
+        // Only its own finished video counts.
         level.FinishVideo(RewardCapacityController::CAPACITYREWARDID);
         EXPECT_FALSE(powerUp.isOn(level));
         const float walking = Main::Scripts::PlayerMovement::PlayerSpeed;

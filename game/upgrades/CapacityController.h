@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/upgrades/ButtonBase.h"
+#include "game/upgrades/MoneySkillButton.h"
 
 namespace Main::Scripts::UpgradeButton {
 
 // Buys one more capacity level with carried money, at the price shown.
-class CapacityController : public ButtonBase {
+class CapacityController : public MoneySkillButton {
 public:
-    CapacityController() : ButtonBase(ButtonType::Capacity) {}
-    void OnClick() override;
-    void Setting() override;
+    CapacityController() : MoneySkillButton(ButtonType::Capacity) {}
 };
 
 }  // namespace Main::Scripts::UpgradeButton

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/upgrades/ButtonBase.h"
+#include "game/upgrades/MoneySkillButton.h"
 
 namespace Main::Scripts::UpgradeButton {
 
 // Buys one more harvest speed level with carried money, at the price shown.
-class HarvestSpeedController : public ButtonBase {
+class HarvestSpeedController : public MoneySkillButton {
 public:
-    HarvestSpeedController() : ButtonBase(ButtonType::HarvestSpeed) {}
-    void OnClick() override;
-    void Setting() override;
+    HarvestSpeedController() : MoneySkillButton(ButtonType::HarvestSpeed) {}
 };
 
 }  // namespace Main::Scripts::UpgradeButton

@@ -25,11 +25,7 @@ void RewardSkillButton::GiveReward(RwManager::RwCallback result, const std::stri
     if (!video_.Grants(result, rewardName)) {
         return;
     }
-    if (buttonType() == ButtonType::Capacity) {
-        SkillUpgrades::RaiseCapacity();
-    } else {
-        SkillUpgrades::RaiseHarvestSpeed();
-    }
+    SkillUpgrades::Raise(buttonType());
     if (UpgradeButtonManager* panel = UpgradeButtonManager::Instance()) {
         panel->ButtonSettings();
     }

@@ -4,9 +4,11 @@
 #include "game/money/StackMoney.h"
 #include "game/player/Player.h"
 #include "game/services/ParametricAnalyticsManager.h"
+#include "game/upgrades/PlayerSaveSystem.h"
 #include "game/upgrades/SkillManager.h"
 
 namespace Main::Scripts::UpgradeButton::SkillUpgrades {
+namespace {
 
 void RaiseCapacity() {
     SkillManager::IncreaseCapacity();
@@ -25,6 +27,21 @@ void RaiseHarvestSpeed() {
     if (HarvestSpeedManager* fields = HarvestSpeedManager::Instance()) {
         fields->IncreaseHarvestSpeed();
     }
+}
+
+}  // namespace
+
+void Raise(ButtonBase::ButtonType skill) {
+    if (skill == ButtonBase::ButtonType::Capacity) {
+        RaiseCapacity();
+    } else {
+        RaiseHarvestSpeed();
+    }
+}
+
+int32_t LevelOf(ButtonBase::ButtonType skill) {
+    return skill == ButtonBase::ButtonType::Capacity ? PlayerSaveSystem::GetCapacityValue()
+                                                     : PlayerSaveSystem::GetHarvestSpeedValue();
 }
 
 }  // namespace Main::Scripts::UpgradeButton::SkillUpgrades

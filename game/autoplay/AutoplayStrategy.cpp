@@ -125,7 +125,18 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     if (const glm::vec3* can = NearestPoint(view.cans, view.player)) {
         return Walk(view, *can, now);
     }
-    const LevelView::Upgrade* upgrade = payingAt_.empty() ? UpgradeWorthBuying(view) : nullptr;
+    if (const LevelView::Place* place = PlaceToPay(view)) {
+        // Once paying, the stand goes on until the point takes no more.
+        const bool paying = payingAt_ == place->name && view.notesCarried > 0;
+        if (paying || ReadyToPay(view, *place)) {
+            onPadSince_ = -1.0;
+            return Pay(view, *place, now);
+        }
+    }
+    payingAt_.clear();
+    // Skills are bought with what is carried while no place is ready to be paid: buying never
+    // holds up an opening.
+    const LevelView::Upgrade* upgrade = UpgradeWorthBuying(view);
     if (upgrade && view.upgradePanelOpen && upgrade->at) {
         onPadSince_ = -1.0;
         return Gesture::Tap(*upgrade->at);
@@ -133,18 +144,10 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
     if (upgrade && view.upgradePad) {
         return StandOnPad(view, *view.upgradePad, now);
     }
-    if (payingAt_.empty() && view.videoReady && !view.riding && view.hoverPad) {
+    if (view.videoReady && !view.riding && view.hoverPad) {
         return StandOnPad(view, *view.hoverPad, now);
     }
     onPadSince_ = -1.0;
-    if (const LevelView::Place* place = PlaceToPay(view)) {
-        // Once paying, the stand goes on until the point takes no more.
-        const bool paying = payingAt_ == place->name && view.notesCarried > 0;
-        if (paying || ReadyToPay(view, *place)) {
-            return Pay(view, *place, now);
-        }
-    }
-    payingAt_.clear();
     if (view.bank > 0 && !view.stackFull() && view.bankDoor) {
         // At the door without the panel: the area was entered before; walk out and back in.
         if (GroundDistance(view.player, *view.bankDoor) < kDoorReach) {

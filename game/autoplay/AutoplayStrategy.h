@@ -17,9 +17,9 @@ namespace Main::Scripts::Autoplay {
 // cheapest closed field, then stand on that field's unlock point until it stops taking
 // notes; once every field is open, pay the expansion the same way. A stand that pays
 // nothing for a while is left and tried again; a walk that makes no headway sidesteps.
-// Between payments it buys a skill at the upgrade pad when the places still closed ask
-// several times its price (the skill then pays for itself), and it rides the hoverboard
-// whenever a video can be watched for it.
+// When no place is ready to be paid, it buys a skill at the upgrade pad if the places still
+// closed ask several times its price (the skill then pays for itself), and it rides the
+// hoverboard whenever a video can be watched for it.
 class AutoplayStrategy {
 public:
     [[nodiscard]] Gesture Decide(const LevelView& view, double now);

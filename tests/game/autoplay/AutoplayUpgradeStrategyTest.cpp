@@ -42,7 +42,9 @@ LevelView ViewOf(const Case& c) {
     // Far from the player, and dearer than the wallet: no reason to go and pay it yet.
     view.closedPlaces.push_back(
         {.name = "Far", .point = {20.0f, 0.0f, 20.0f}, .moneyLeft = c.stillAsked});
-    view.fieldNotes.push_back({});
+    // A note still lies on a field, so carrying less than the place asks is not yet a reason
+    // to go and pay.
+    view.fieldNotes.push_back({glm::vec3(0.0f, 0.0f, 5.0f)});
     return view;
 }
 

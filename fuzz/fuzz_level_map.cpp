@@ -17,7 +17,7 @@
 namespace {
 
 // A small valid level: its main expansion area, an open field, a field for sale, a bank and
-// a helper.
+// a helper and the three upgrade pads.
 const std::string kValidMap = R"({
   "groundSize": [30, 40], "playerStart": [0, 0, -10],
   "camera": {"offset": [0, 14, -11.5], "aim": [0, 0, 3], "fieldOfView": 50},
@@ -35,7 +35,11 @@ const std::string kValidMap = R"({
   ],
   "banks": [{"position": [-5, 0, 0], "yaw": 90}],
   "walls": [{"position": [0, 0, -20], "size": [30, 1.5, 0.6]}],
-  "helpers": [{"field": "F1", "position": [1.5, 0, 0], "yaw": 90, "capacity": 4, "bank": 0}]
+  "helpers": [{"field": "F1", "position": [1.5, 0, 0], "yaw": 90, "capacity": 4, "bank": 0}],
+  "upgradePads": {"costTable": [0, 10, 30],
+    "pads": [{"kind": "player", "position": [-3, 0, -8]},
+             {"kind": "hoverboard", "position": [3, 0, -8]},
+             {"kind": "magnet", "position": [6, 0, -8]}]}
 })";
 
 }  // namespace

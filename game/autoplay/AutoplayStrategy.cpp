@@ -34,12 +34,36 @@ constexpr glm::vec3 kBesideHelper{0.0f, 0.0f, -0.9f};
 constexpr float kHelperReach = 0.25f;
 constexpr double kPromptPatience = 3.0;
 constexpr double kClaimWait = 0.5;
-// A gift box this near is worth the detour.
+// A gift box this near is worth the detour; one stood on this long without opening is left.
 constexpr float kGiftBoxDetour = 6.0f;
+constexpr float kBoxReach = 0.5f;
+constexpr double kBoxPatience = 2.0;
 // On the reward screen: the pause between two taps of its game, and how long a claim waits
 // for its video before the offer is declined.
 constexpr double kScreenTapGap = 0.4;
 constexpr double kVideoWait = 1.0;
+// A skill is bought when the closed places still ask this many times its price.
+constexpr int64_t kPayback = 4;
+// Close enough to a pad's middle to stand on it, and how long a stand may open nothing (the
+// ring fills in one second).
+constexpr float kPadReach = 0.3f;
+constexpr double kPadPatience = 2.5;
+
+// The nearest of `points` that is not one of `except`, or none.
+const glm::vec3* NearestExcept(const std::vector<glm::vec3>& points,
+                               const std::vector<glm::vec3>& except, glm::vec3 from) {
+    const glm::vec3* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const glm::vec3& point : points) {
+        const float distance = GroundDistance(from, point);
+        if (distance < bestDistance &&
+            std::find(except.begin(), except.end(), point) == except.end()) {
+            best = &point;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
     const glm::vec3* best = nullptr;
@@ -104,6 +128,17 @@ glm::vec3 WayPoint(const LevelView& view, glm::vec3 target) {
     return target;
 }
 
+// The first skill (capacity before harvest speed) worth its price that the wallet can pay.
+const LevelView::Upgrade* UpgradeWorthBuying(const LevelView& view) {
+    for (const LevelView::Upgrade& upgrade : view.upgrades) {
+        if (upgrade.price > 0 && view.wallet >= upgrade.price &&
+            view.moneyStillAsked() >= kPayback * upgrade.price) {
+            return &upgrade;
+        }
+    }
+    return nullptr;
+}
+
 int64_t PayState(const LevelView& view, const LevelView::Place& place) {
     return (static_cast<int64_t>(place.moneyLeft) << 32) ^
            (static_cast<int64_t>(place.petrolLeft) << 16) ^ view.wallet;
@@ -154,18 +189,34 @@ Gesture AutoplayStrategy::Choose(const LevelView& view, double now) {
         return Hire(view, *helper, now);
     }
     waitingForPromptSince_ = -1.0;
-    if (const glm::vec3* box = NearestPoint(view.giftBoxes, view.player);
+    if (const glm::vec3* box = NearestExcept(view.giftBoxes, givenUpBoxes_, view.player);
         box && GroundDistance(view.player, *box) < kGiftBoxDetour) {
-        return Walk(view, *box, now);
+        return ToGiftBox(view, *box, now);
     }
+    atBoxSince_ = -1.0;
     if (const LevelView::Place* place = PlaceToPay(view)) {
         // Once paying, the stand goes on until the point takes no more.
         const bool paying = payingAt_ == place->name && view.notesCarried > 0;
         if (paying || ReadyToPay(view, *place)) {
+            onPadSince_ = -1.0;
             return Pay(view, *place, now);
         }
     }
     payingAt_.clear();
+    // Skills are bought with what is carried while no place is ready to be paid: buying never
+    // holds up an opening.
+    const LevelView::Upgrade* upgrade = UpgradeWorthBuying(view);
+    if (upgrade && view.upgradePanelOpen && upgrade->at) {
+        onPadSince_ = -1.0;
+        return Gesture::Tap(*upgrade->at);
+    }
+    if (upgrade && view.upgradePad) {
+        return StandOnPad(view, *view.upgradePad, now);
+    }
+    if (view.videoReady && !view.riding && view.hoverPad) {
+        return StandOnPad(view, *view.hoverPad, now);
+    }
+    onPadSince_ = -1.0;
     if (view.bank > 0 && !view.stackFull() && view.bankDoor) {
         // At the door without the panel: the area was entered before; walk out and back in.
         if (GroundDistance(view.player, *view.bankDoor) < kDoorReach) {
@@ -225,18 +276,20 @@ Gesture AutoplayStrategy::AtHelperPrompt(const LevelView& view, double now) {
 }
 
 const glm::vec3* AutoplayStrategy::HelperToHire(const LevelView& view) const {
-    const glm::vec3* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const glm::vec3& helper : view.sleepingHelpers) {
-        const bool givenUp = std::find(givenUpHelpers_.begin(), givenUpHelpers_.end(), helper) !=
-                             givenUpHelpers_.end();
-        const float distance = GroundDistance(view.player, helper);
-        if (!givenUp && distance < bestDistance) {
-            best = &helper;
-            bestDistance = distance;
-        }
+    return NearestExcept(view.sleepingHelpers, givenUpHelpers_, view.player);
+}
+
+Gesture AutoplayStrategy::ToGiftBox(const LevelView& view, glm::vec3 box, double now) {
+    if (GroundDistance(view.player, box) > kBoxReach) {
+        atBoxSince_ = -1.0;
+    } else if (atBoxSince_ < 0.0) {
+        atBoxSince_ = now;
+    } else if (now - atBoxSince_ > kBoxPatience) {
+        // Standing on it opened nothing: leave that box be.
+        givenUpBoxes_.push_back(box);
+        atBoxSince_ = -1.0;
     }
-    return best;
+    return Walk(view, box, now);
 }
 
 Gesture AutoplayStrategy::Hire(const LevelView& view, glm::vec3 helper, double now) {
@@ -295,6 +348,21 @@ Gesture AutoplayStrategy::Pay(const LevelView& view, const LevelView::Place& pla
     if (now - lastPaidAt_ > kStandPatience) {
         payingAt_.clear();
         return StepAway(view, place.point + kStepAway, now);
+    }
+    return Gesture::Lift();
+}
+
+Gesture AutoplayStrategy::StandOnPad(const LevelView& view, glm::vec3 pad, double now) {
+    if (GroundDistance(view.player, pad) > kPadReach) {
+        onPadSince_ = -1.0;
+        return Walk(view, pad, now);
+    }
+    if (onPadSince_ < 0.0) {
+        onPadSince_ = now;
+    }
+    if (now - onPadSince_ > kPadPatience) {
+        onPadSince_ = -1.0;
+        return StepAway(view, pad + kStepAway, now);
     }
     return Gesture::Lift();
 }

@@ -20,6 +20,9 @@ namespace Main::Scripts::Autoplay {
 // until it stops taking notes; once every field is open, pay the expansion the same way. A
 // stand that pays nothing for a while is left and tried again; a walk that makes no headway
 // sidesteps.
+// When no place is ready to be paid, it buys a skill at the upgrade pad if the places still
+// closed ask several times its price (the skill then pays for itself), and it rides the
+// hoverboard whenever a video can be watched for it.
 class AutoplayStrategy {
 public:
     [[nodiscard]] Gesture Decide(const LevelView& view, double now);
@@ -31,11 +34,15 @@ private:
     [[nodiscard]] Gesture Hire(const LevelView& view, glm::vec3 helper, double now);
     // The nearest sleeping helper not given up on, or none.
     [[nodiscard]] const glm::vec3* HelperToHire(const LevelView& view) const;
+    // Walks into a gift box; one that does not open is given up after a while.
+    [[nodiscard]] Gesture ToGiftBox(const LevelView& view, glm::vec3 box, double now);
     // A gift box close by is walked into before anything but the petrol cans; on its reward
     // screen the game is played and the prize claimed, declined when no video pays.
     [[nodiscard]] Gesture AtRewardScreen(const LevelView::RewardScreen& screen, double now);
     [[nodiscard]] Gesture Pay(const LevelView& view, const LevelView::Place& place, double now);
     [[nodiscard]] Gesture Walk(const LevelView& view, glm::vec3 target, double now);
+    // Stands still on a station's pad until it opens; a stand that opens nothing is left.
+    [[nodiscard]] Gesture StandOnPad(const LevelView& view, glm::vec3 pad, double now);
     // Walks to `target` for a while, whatever else there is to do: leaving a place to come
     // back to it.
     [[nodiscard]] Gesture StepAway(const LevelView& view, glm::vec3 target, double now);
@@ -49,6 +56,8 @@ private:
     // Leaving a point that stopped paying, to stand on it afresh.
     glm::vec3 awayTarget_{0.0f};
     double awayUntil_ = -1.0;
+    // Standing on a station's pad since this time (negative: not standing on one).
+    double onPadSince_ = -1.0;
     // The bank panel's withdraw button was tapped at this time (negative: not this visit).
     double withdrawTappedAt_ = -1.0;
     // The take-everything button was tapped for a video this visit.
@@ -59,6 +68,9 @@ private:
     double waitingForPromptSince_ = -1.0;
     // Helpers that no video hired or whose prompt never came: not tried again.
     std::vector<glm::vec3> givenUpHelpers_;
+    // Standing on a gift box since this time (negative: not on one); boxes that never opened.
+    double atBoxSince_ = -1.0;
+    std::vector<glm::vec3> givenUpBoxes_;
     // The field being harvested, by its place among the open fields.
     size_t harvesting_ = 0;
     // Headway of the walk.

@@ -26,12 +26,21 @@
 #include "game/petrol/PetrolTrigger.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTriggerController.h"
+#include "game/rewards/HoverTimerController.h"
 #include "game/services/RwManager.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/buttons/BetterButton.h"
 #include "game/unlock/GroundPayment.h"
 #include "game/unlock/UnlockTrigger.h"
 #include "game/unlock/Unlockable.h"
+#include "game/upgrades/ButtonBase.h"
+#include "game/upgrades/CapacityController.h"
+#include "game/upgrades/HarvestSpeedController.h"
+#include "game/upgrades/HoverRewardUpgradeWorldController.h"
+#include "game/upgrades/MoneyManager.h"
+#include "game/upgrades/PlayerUpgradeWorldController.h"
+#include "game/upgrades/SkillManager.h"
+#include "game/upgrades/UpgradeButtonManager.h"
 
 namespace Main::Scripts::Autoplay {
 namespace {
@@ -167,6 +176,43 @@ void LookAtHelper(const HelperStateMachine& helper, LevelView& view) {
     }
 }
 
+// The price of a skill's next level, and the middle of its button (its level line).
+LevelView::Upgrade LookAtUpgrade(const UpgradeButton::ButtonBase* button, int32_t level,
+                                 bool panelOpen) {
+    LevelView::Upgrade upgrade;
+    const auto* prices = UpgradeButton::MoneyManager::Instance();
+    upgrade.price = prices ? prices->PriceFrom(level) : 0;
+    if (panelOpen && button && button->_levelText) {
+        upgrade.at = OnScreen(button->_levelText->transform());
+    }
+    return upgrade;
+}
+
+void LookAtUpgrades(engine::World& world, LevelView& view) {
+    namespace WorldUI = UI::UpgradeUI::Scripts::WorldUI;
+    using UpgradeButton::SkillManager;
+    if (const auto* pad = world.FindObjectOfType<WorldUI::PlayerUpgradeWorldController>()) {
+        view.upgradePad = pad->transform().position();
+    }
+    const auto* panel = UpgradeButton::UpgradeButtonManager::Instance();
+    // Open once it has popped up to full size.
+    constexpr float kOpenScale = 0.95f;
+    view.upgradePanelOpen = panel && !panel->transform().children().empty() &&
+                            panel->transform().children().front()->localScale().x >= kOpenScale;
+    view.upgrades = {
+        LookAtUpgrade(world.FindObjectOfType<UpgradeButton::CapacityController>(),
+                      SkillManager::CurrentCapacityLevel(), view.upgradePanelOpen),
+        LookAtUpgrade(world.FindObjectOfType<UpgradeButton::HarvestSpeedController>(),
+                      SkillManager::CurrentHarvestSpeedLevel(), view.upgradePanelOpen)};
+    if (const auto* pad = world.FindObjectOfType<WorldUI::HoverRewardUpgradeWorldController>()) {
+        view.hoverPad = pad->transform().position();
+    }
+    const RwManager* ads = RwManager::Instance();
+    view.videoReady = ads && ads->IsRewardedVideoAvailable();
+    const auto* hover = Reward::Skill::HoverTimerController::Instance();
+    view.riding = hover && hover->IsRunning();
+}
+
 void LookAtWorld(engine::World& world, LevelView& view) {
     world.ForEachObjectOfType<PetrolTrigger>([&view](const PetrolTrigger& can) {
         if (Shown(can.trigger)) {
@@ -195,6 +241,7 @@ void LookAtWorld(engine::World& world, LevelView& view) {
         }
     }
     view.fieldNotes.resize(fieldsSeen);
+    LookAtUpgrades(world, view);
     if (const engine::Camera* camera = engine::Camera::main()) {
         view.cameraForward = camera->transform().forward();
         view.cameraRight = camera->transform().right();
@@ -206,6 +253,14 @@ void LookAtWorld(engine::World& world, LevelView& view) {
 bool LevelView::noNotesLying() const {
     return std::all_of(fieldNotes.begin(), fieldNotes.end(),
                        [](const std::vector<glm::vec3>& notes) { return notes.empty(); });
+}
+
+int64_t LevelView::moneyStillAsked() const {
+    int64_t asked = 0;
+    for (const Place& place : closedPlaces) {
+        asked += place.moneyLeft;
+    }
+    return asked;
 }
 
 void LookAtLevel(engine::World& world, LevelView& view) {

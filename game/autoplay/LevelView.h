@@ -28,6 +28,13 @@ struct LevelView {
         bool expansion = false;
     };
 
+    // A skill that the upgrade panel sells for money: its price, and where its button is on
+    // the screen while the panel is open.
+    struct Upgrade {
+        int32_t price = 0;
+        std::optional<glm::vec2> at;
+    };
+
     // A level with a character and a HUD is loaded.
     bool inLevel = false;
     // The tap-to-start has been passed.
@@ -89,8 +96,20 @@ struct LevelView {
     };
     std::optional<RewardScreen> rewardScreen;
 
+    // The upgrade pad, whether its panel is open, and its two skills (capacity, then harvest
+    // speed).
+    std::optional<glm::vec3> upgradePad;
+    bool upgradePanelOpen = false;
+    std::vector<Upgrade> upgrades;
+    // The hoverboard pad, whether a video could be watched now, and whether a ride runs.
+    std::optional<glm::vec3> hoverPad;
+    bool videoReady = false;
+    bool riding = false;
+
     [[nodiscard]] bool stackFull() const { return notesCarried >= capacity; }
     [[nodiscard]] bool noNotesLying() const;
+    // What the closed places still ask in money.
+    [[nodiscard]] int64_t moneyStillAsked() const;
 };
 
 // Reads the level of the world as it stands after the last frame into `view`, whatever it held.

@@ -1,19 +1,19 @@
 #include "game/levels/StartGameManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/prefs/Prefs.h"
 #include "game/levels/StickmanDivingController.h"
 #include "game/money/SpawnMoney.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/tutorial/FtueUI.h"
+#include "game/upgrades/PlayerSaveSystem.h"
 #include "game/ui/CameraManager.h"
 
 namespace Cutscene {
 namespace {
 
-// Set once the level's opening cutscene has played; cleared when a level is won.
-constexpr const char* kLevelStarted = "LevelStarted";
+using Main::Scripts::UpgradeButton::PlayerSaveSystem;
+
 // Seconds between two notes of the fast-growing field during the cutscene.
 constexpr float kCutsceneGrowth = 0.1f;
 
@@ -47,7 +47,7 @@ void StartGameManager::OnStart() {
             cutscene->GetComponentInChildren<StickmanDivingController>(true);
     }
     StickmanDivingController* diving = _stickmanDivingController.get();
-    if (engine::Prefs::GetInt(kLevelStarted, 0) != 0 || !diving) {
+    if (PlayerSaveSystem::GetLevelStartedValue() != 0 || !diving) {
         // Played already in this level (or nothing to play): the player starts at once.
         if (_stickmanDivingGO) {
             _stickmanDivingGO->SetActive(false);
@@ -77,7 +77,7 @@ void StartGameManager::PlayCutscene() {
 void StartGameManager::Release() {
     SetPlayerCanMove(true);
     CloseStartCam();
-    engine::Prefs::SetInt(kLevelStarted, 1);
+    PlayerSaveSystem::SetLevelStartedValue(1);
     ShowJoystickHint();
     canStart = true;
     if (Main::Scripts::SpawnMoney* spawner = _spawnMoney.get()) {

@@ -1,21 +1,17 @@
 #include "game/levels/UIManager.h"
 
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "game/framework/save/GameEconomy.h"
 #include "game/framework/save/PlayerPrefKeys.h"
 #include "game/framework/scene/GameSettings.h"
 #include "game/framework/scene/LevelManager.h"
 #include "game/services/DebugFunctions.h"
 #include "game/services/RwManager.h"
+#include "game/upgrades/PlayerSaveSystem.h"
+#include "game/upgrades/SkillManager.h"
 
 namespace Tavo::Corrin::UI {
 namespace {
-
-// The upgrade levels and the opening-cutscene flag of the level being played.
-constexpr const char* kCapacityLevel = "CapacityLevel";
-constexpr const char* kHarvestSpeed = "HarvestSpeed";
-constexpr const char* kLevelStarted = "LevelStarted";
 
 #ifdef NDEBUG
 constexpr bool kDevelopmentBuild = false;
@@ -92,10 +88,10 @@ engine::Routine UIManager::SuccessGameCor() {
 }
 
 void UIManager::ResetLevelProgress() {
-    engine::Prefs::SetInt(kCapacityLevel, 1);
-    engine::Prefs::SetInt(kHarvestSpeed, 1);
+    Main::Scripts::UpgradeButton::SkillManager::ResetCapacity();
+    Main::Scripts::UpgradeButton::SkillManager::ResetHarvestSpeed();
     // The next level plays its opening cutscene.
-    engine::Prefs::SetInt(kLevelStarted, 0);
+    Main::Scripts::UpgradeButton::PlayerSaveSystem::SetLevelStarted(0);
     Main::Scripts::PlayerPrefKeys::SetPetrol(0);
     GameEconomy::ResetPlayerMoney();
 }

@@ -10,7 +10,8 @@ namespace Main::Scripts {
 class GroundID;
 
 // Speeds up the note growth of every field of the level when the harvest speed is upgraded.
-// The shortened intervals live only in the running scene.
+// The shortened intervals live in the running scene; a reloaded scene shortens them again
+// for the stored harvest speed level.
 class HarvestSpeedManager : public Tavo::Corrin::Singleton<HarvestSpeedManager> {
 public:
     // Every field's spawner interval loses decreasedRate of its current value.
@@ -23,6 +24,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void ScaleIntervals(double factor);
 };
 
 }  // namespace Main::Scripts

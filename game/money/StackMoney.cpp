@@ -21,15 +21,13 @@
 #include "game/player/PlayerMoney.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/haptics/HapticManager.h"
+#include "game/upgrades/PlayerSaveSystem.h"
 
 namespace Main::Scripts {
 namespace {
 
 constexpr float kFlightSeconds = 0.2f;
 constexpr float kResetRotSeconds = 0.2f;
-// The stored capacity level; the upgrades write it.
-constexpr const char* kCapacityLevelKey = "CapacityLevel";
-constexpr int32_t kDefaultCapacityLevel = 1;
 
 }  // namespace
 
@@ -62,7 +60,7 @@ void StackMoney::OnStart() {
 
 void StackMoney::AdjustPlayerCapacity() {
     stackSize = Tavo::Corrin::MoneyRange::Times(
-        IncreaseStackSize, engine::Prefs::GetInt(kCapacityLevelKey, kDefaultCapacityLevel));
+        IncreaseStackSize, UpgradeButton::PlayerSaveSystem::GetCapacityLevel());
 }
 
 glm::vec3 StackMoney::GridPosition(int32_t n) const {
@@ -187,7 +185,11 @@ engine::Transform* StackMoney::LastObj() const {
 }
 
 void StackMoney::SpendMoneyFromStack(int32_t value) {
-    RemoveNotes(NotesFor(value));
+    // The notes the wallet stops being worth once `value` leaves it, so that the stack goes on
+    // showing what the wallet holds (a price below a note's value may take none, or one).
+    const int32_t before = Tavo::Corrin::GameEconomy::PlayerMoney();
+    const int32_t after = before - std::clamp(value, 0, std::max(before, 0));
+    RemoveNotes(NotesFor(before) - NotesFor(after));
 }
 
 bool StackMoney::DropCountedNote() {

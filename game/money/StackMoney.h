@@ -43,7 +43,8 @@ public:
     void RemoveNotes(int32_t count);
     // The top note, or nullptr when empty.
     [[nodiscard]] engine::Transform* LastObj() const;
-    // Returns value div moneyValue notes to the pool. The caller takes the money itself.
+    // Returns to the pool the notes the wallet stops being worth when `value` leaves it; the
+    // caller takes the money itself, after this.
     void SpendMoneyFromStack(int32_t value);
     // Moves `count` money into the wallet and onto the stack as far as the stack has room
     // (as a reward does); returns what is left over. No room: the bank's refusal and a warning pulse.

@@ -72,6 +72,12 @@ void InGameUI::OnCreate() {
         _player = player;
         _playerTriggerController = player->playerTriggerController;
         _playerMovement = player->playerMovement;
+        // The first full stack earns the bonus-cash offer for good.
+        firstCapacity_ = player->OnOpenedMaxText.Subscribe([] {
+            if (PlayerPrefKeys::GetHighlightedCapacityButton() != 1) {
+                PlayerPrefKeys::SetHighlightedCapacityButton(1);
+            }
+        });
     }
     _cameraManager = Main::Scripts::CameraManager::Instance();
 }

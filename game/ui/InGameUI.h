@@ -107,7 +107,8 @@ public:
     [[nodiscard]] Tavo::Corrin::FillBar* FillBar();
 
 protected:
-    // Caches the player's parts and the camera manager.
+    // Caches the player's parts and the camera manager; listens for the first full stack
+    // ("firstCapacity").
     void OnCreate() override;
     // Finds the fixed children, shows the level number and binds the buttons.
     void OnStart() override;
@@ -126,6 +127,7 @@ private:
     engine::Subscription tapToStart_;
     engine::Subscription tapToRetry_;
     engine::Subscription tapToContinue_;
+    engine::Subscription firstCapacity_;
 };
 
 }  // namespace Tavo::Corrin::UI::InGame

@@ -131,12 +131,12 @@ TEST_F(StackMoneyTest, PopTakesTheTopNoteOffAndDetachesIt) {
     EXPECT_EQ(Stack().currentObjCount, 0);
 }
 
-TEST_F(StackMoneyTest, SpendingRemovesWholeNotesAndLeavesTheWalletToTheCaller) {
+TEST_F(StackMoneyTest, SpendingLeavesTheNotesTheRestIsWorthAndTheWalletToTheCaller) {
     PlayerPrefKeys::SetCurrentLevel(2);  // notes worth 4
     LoadWithBalance(20);
     ASSERT_EQ(Stack().currentObjCount, 5);
     Stack().SpendMoneyFromStack(9);
-    EXPECT_EQ(Stack().currentObjCount, 3);
+    EXPECT_EQ(Stack().currentObjCount, 2) << "what the 11 left are worth";
     EXPECT_EQ(Wallet(), 20);
     Stack().SpendMoneyFromStack(400);
     EXPECT_EQ(Stack().currentObjCount, 0);

@@ -10,6 +10,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "game/services/RwManager.h"
+#include "game/upgrades/HoverRewardUpgradeWorldController.h"
+#include "game/upgrades/MagnetUpgradeWorldController.h"
 #include "level/LevelRun.h"
 #include "render/RenderFixture.h"
 
@@ -95,6 +98,31 @@ TEST_F(GameSceneTest, TheOpenFieldGrowsNotesInViewAndTheCounterShowsWhatIsCollec
     run->Seconds(1.0);
     ASSERT_GT(test::LevelRun::wallet(), 0);
     EXPECT_GT(CounterChange(grown, Picture()), 0.01f);  // "$0" became the new balance
+}
+
+// The hoverboard and magnet countdowns as round badges down the left of the screen, from a
+// finished video of each station until their minute is up.
+TEST_F(GameSceneTest, ThePowerUpBadgesShowOnTheLeftWhileTheirMinuteRuns) {
+    namespace WorldUI = Main::Scripts::UI::UpgradeUI::Scripts::WorldUI;
+    using Main::Scripts::RwManager;
+    const auto hoverCyan = [](glm::ivec4 c) { return c.r < 110 && c.g > 160 && c.b > 180; };
+    const glm::vec2 badges[] = {{0.0f, 0.1f}, {0.35f, 0.4f}};
+    run->Tap();
+    run->Seconds(0.5);
+    const engine::PixelImage before = Picture();
+    EXPECT_LT(Share(before, hoverCyan, badges[0], badges[1]), 0.001f);
+
+    run->world().FindObjectOfType<WorldUI::HoverRewardUpgradeWorldController>()->GiveReward(
+        RwManager::RwCallback::Finished, WorldUI::HoverRewardUpgradeWorldController::HOVERREWARDID);
+    run->world().FindObjectOfType<WorldUI::MagnetUpgradeWorldController>()->GiveReward(
+        RwManager::RwCallback::Finished, WorldUI::MagnetUpgradeWorldController::MAGNETREWARDID);
+    run->Seconds(1.0);
+    const engine::PixelImage riding = Picture();
+    EXPECT_GT(Share(riding, hoverCyan, badges[0], badges[1]), 0.01f);
+    EXPECT_GT(Share(riding, test::RenderFixture::Red, badges[0], badges[1]), 0.01f);
+
+    run->Seconds(60.0);
+    EXPECT_LT(Share(Picture(), hoverCyan, badges[0], badges[1]), 0.001f);
 }
 
 }  // namespace

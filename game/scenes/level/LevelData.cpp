@@ -36,6 +36,8 @@ constexpr float kMaxFieldOfView = 179.0f;
 constexpr float kMaxYaw = 360.0f;
 constexpr size_t kMaxHelpers = 50;
 constexpr int32_t kMaxHelperCapacity = 1000;  // notes one helper carries
+constexpr size_t kMaxUpgradeCosts = 200;
+constexpr size_t kMaxUpgradePads = 20;
 
 float CheckedFloat(const JsonReader& value, float low, float high) {
     const float number = value.AsFloat();
@@ -274,6 +276,39 @@ LevelData::GiftBox ReadGiftBox(const JsonReader& reader,
     return box;
 }
 
+LevelData::UpgradePad ReadUpgradePad(const JsonReader& reader) {
+    using Kind = LevelData::UpgradePad::Kind;
+    LevelData::UpgradePad pad;
+    const std::string kind = reader.String("kind");
+    if (kind == "player") {
+        pad.kind = Kind::Player;
+    } else if (kind == "hoverboard") {
+        pad.kind = Kind::Hoverboard;
+    } else if (kind == "magnet") {
+        pad.kind = Kind::Magnet;
+    } else {
+        reader.Member("kind").Fail(
+            fmt::format("must be player, hoverboard or magnet, found \"{}\"", kind));
+    }
+    pad.position = ReadPoint(reader, "position");
+    return pad;
+}
+
+LevelData::Upgrades ReadUpgrades(const JsonReader& reader) {
+    LevelData::Upgrades upgrades;
+    for (const JsonReader& cost : ReadList(reader, "costTable", kMaxUpgradeCosts)) {
+        const int32_t price = cost.AsInt();
+        if (price < 0 || price > kMaxMoney) {
+            cost.Fail(fmt::format("must be from 0 to {}, found {}", kMaxMoney, price));
+        }
+        upgrades.costTable.push_back(price);
+    }
+    for (const JsonReader& pad : ReadList(reader, "pads", kMaxUpgradePads)) {
+        upgrades.pads.push_back(ReadUpgradePad(pad));
+    }
+    return upgrades;
+}
+
 LevelData ReadLevelData(const JsonReader& root) {
     LevelData level;
     level.file = root.File();
@@ -321,6 +356,9 @@ LevelData ReadLevelData(const JsonReader& root) {
         for (const JsonReader& box : ReadList(root, "giftBoxes", kMaxGiftBoxes)) {
             level.giftBoxes.push_back(ReadGiftBox(box, level.grounds));
         }
+    }
+    if (root.Has("upgradePads")) {
+        level.upgrades = ReadUpgrades(root.Object("upgradePads"));
     }
     return level;
 }

@@ -63,6 +63,17 @@ struct LevelData {
         glm::vec3 position{0.0f};    // in the world, before its hop towards the middle line
         bool incSuperHelper = true;  // whether its world game may offer the super helper
     };
+    // A world upgrade station: the skill panel, or a video for a timed ride or magnet.
+    struct UpgradePad {
+        enum class Kind { Player, Hoverboard, Magnet };
+        Kind kind = Kind::Player;
+        glm::vec3 position{0.0f};
+    };
+    // The upgrade prices (entry i: from skill level i to i + 1) and the stations.
+    struct Upgrades {
+        std::vector<int32_t> costTable;
+        std::vector<UpgradePad> pads;
+    };
 
     std::string file;    // where it was read from, for messages
     int32_t offset = 0;  // first ground id of the level
@@ -88,6 +99,7 @@ struct LevelData {
     };
     std::vector<Helper> helpers;
     std::vector<GiftBox> giftBoxes;
+    Upgrades upgrades;
 };
 
 // Reads and checks assets/levels/<sceneName>.json. Throws engine::AssetError naming the file,

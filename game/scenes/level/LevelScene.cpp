@@ -26,7 +26,9 @@
 #include "game/scenes/level/prefabs/GiftBoxPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
 #include "game/tutorial/TutorialPrefab.h"
+#include "game/scenes/level/prefabs/UpgradePadPrefab.h"
 #include "game/ui/HudPrefab.h"
+#include "game/ui/InGameUI.h"
 
 namespace Main::Scripts {
 namespace {
@@ -94,6 +96,9 @@ void BuildLevelScene(engine::World& world, const LevelData& level) {
     BuildLevelManagers(world);
     LevelPrefabs::BuildCutscenes(world, level);
     Tutorial::BuildTutorial(world, hud.root->transform(), level.tutorial);
+    if (auto* screen = hud.inGameUI.get()) {
+        LevelPrefabs::BuildUpgrades(world, level, screen->transform());
+    }
 }
 
 std::vector<std::string> LevelSceneNames() {

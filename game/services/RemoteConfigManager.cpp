@@ -9,6 +9,7 @@
 #include "game/money/MoneyValueAdjuster.h"
 #include "game/money/StackMoney.h"
 #include "game/player/PlayerMovement.h"
+#include "game/rewards/GiftBoxTimer.h"
 #include "game/services/RemoteConfigKeys.h"
 #include "game/services/RwManager.h"
 #include "game/services/UserJourneyReporter.h"
@@ -25,9 +26,8 @@ int32_t Int(const RemoteValue& value) {
     return std::get<int32_t>(value);
 }
 
-// Where each key's value goes. The gift box lifetime ("gift_box_disappear_duration") has no
-// target yet: the gift box countdown that reads it is not built.
-const std::array<std::pair<std::string_view, Write>, 11> kTargets{{
+// Where each key's value goes.
+const std::array<std::pair<std::string_view, Write>, 12> kTargets{{
     {"rate_Us_Timer_Duration",
      [](const RemoteValue& v) { UserJourneyReporter::RateUsTimerDuration = Int(v); }},
     {"first_inter_timer_duration",
@@ -36,6 +36,10 @@ const std::array<std::pair<std::string_view, Write>, 11> kTargets{{
      [](const RemoteValue& v) { UserJourneyReporter::RegularInterTimerDuration = Int(v); }},
     {"hoverboard_time", [](const RemoteValue& v) { UserJourneyReporter::hoverboardTime = Int(v); }},
     {"magnet_time", [](const RemoteValue& v) { UserJourneyReporter::magnetTime = Int(v); }},
+    {"gift_box_disappear_duration",
+     [](const RemoteValue& v) {
+         GamePlay::GiftBox::GiftBoxTimer::GiftBoxDisappearDuration = std::get<float>(v);
+     }},
     {"default_cap_amount", [](const RemoteValue& v) { StackMoney::DefaultStackSize = Int(v); }},
     {"increased_cap_amount", [](const RemoteValue& v) { StackMoney::IncreaseStackSize = Int(v); }},
     {"player_speed",

@@ -15,6 +15,7 @@
 #include "game/money/MoneyValueAdjuster.h"
 #include "game/money/StackMoney.h"
 #include "game/player/PlayerMovement.h"
+#include "game/rewards/GiftBoxTimer.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/services/RemoteConfigKeys.h"
 #include "game/services/RemoteConfigManager.h"
@@ -69,6 +70,9 @@ std::vector<Target> Targets() {
               90, 90, true, 86401),
         Entry("hoverboard_time", UserJourneyReporter::hoverboardTime, 60, 20, 20, nullptr, 0),
         Entry("magnet_time", UserJourneyReporter::magnetTime, 60, 25, 25, "long", 0),
+        Entry("gift_box_disappear_duration",
+              Main::Scripts::GamePlay::GiftBox::GiftBoxTimer::GiftBoxDisappearDuration, 10.0f, 12.5,
+              12.5f, "12.5", 0.05),
         Entry("default_cap_amount", StackMoney::DefaultStackSize, 60, 80, 80, 8.5, 0),
         Entry("increased_cap_amount", StackMoney::IncreaseStackSize, 60, 75, 75, "75", 0),
         Entry("player_speed", PlayerMovement::PlayerSpeed, 4.0f, 5, 5.0, 4.5, 101),

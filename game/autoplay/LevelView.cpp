@@ -199,11 +199,12 @@ void LookAtUpgrades(engine::World& world, LevelView& view) {
     constexpr float kOpenScale = 0.95f;
     view.upgradePanelOpen = panel && !panel->transform().children().empty() &&
                             panel->transform().children().front()->localScale().x >= kOpenScale;
-    view.upgrades = {
+    view.upgrades.push_back(
         LookAtUpgrade(world.FindObjectOfType<UpgradeButton::CapacityController>(),
-                      SkillManager::CurrentCapacityLevel(), view.upgradePanelOpen),
+                      SkillManager::CurrentCapacityLevel(), view.upgradePanelOpen));
+    view.upgrades.push_back(
         LookAtUpgrade(world.FindObjectOfType<UpgradeButton::HarvestSpeedController>(),
-                      SkillManager::CurrentHarvestSpeedLevel(), view.upgradePanelOpen)};
+                      SkillManager::CurrentHarvestSpeedLevel(), view.upgradePanelOpen));
     if (const auto* pad = world.FindObjectOfType<WorldUI::HoverRewardUpgradeWorldController>()) {
         view.hoverPad = pad->transform().position();
     }
@@ -275,6 +276,8 @@ void LookAtLevel(engine::World& world, LevelView& view) {
     fresh.sleepingHelpers.clear();
     fresh.giftBoxes.swap(view.giftBoxes);
     fresh.giftBoxes.clear();
+    fresh.upgrades.swap(view.upgrades);
+    fresh.upgrades.clear();
     view = std::move(fresh);
     const engine::InputState& input = world.System<engine::InputSystem>().state();
     view.fingerDown = input.pointerHeld();

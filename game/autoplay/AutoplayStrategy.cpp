@@ -66,16 +66,7 @@ const glm::vec3* NearestExcept(const std::vector<glm::vec3>& points,
 }
 
 const glm::vec3* NearestPoint(const std::vector<glm::vec3>& points, glm::vec3 from) {
-    const glm::vec3* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const glm::vec3& point : points) {
-        const float distance = GroundDistance(from, point);
-        if (distance < bestDistance) {
-            best = &point;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return NearestExcept(points, {}, from);
 }
 
 // The cheapest closed field; once every field is open, the expansion.

@@ -39,11 +39,7 @@ class HelperRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options;
-        options.width = kWindow.x;
-        options.height = kWindow.y;
-        options.hidden = true;
-        options.vsync = false;
+        engine::SdlPlatformOptions options = test::HiddenWindow(kWindow);
         options.msaaSamples = 0;
         platform = std::make_unique<engine::SdlPlatform>(options);
         run = std::make_unique<HelperRun>();

@@ -65,11 +65,7 @@ protected:
 
     void SetUp() override {
         engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options;
-        options.width = kWindow.x;
-        options.height = kWindow.y;
-        options.hidden = true;
-        options.vsync = false;
+        engine::SdlPlatformOptions options = test::HiddenWindow(kWindow);
         options.msaaSamples = 0;
         platform = std::make_unique<engine::SdlPlatform>(options);
         run = std::make_unique<test::LevelRun>();

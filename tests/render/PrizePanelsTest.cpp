@@ -36,11 +36,7 @@ class PrizePanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options;
-        options.width = kWindow.x;
-        options.height = kWindow.y;
-        options.hidden = true;
-        options.vsync = false;
+        engine::SdlPlatformOptions options = test::HiddenWindow(kWindow);
         platform = std::make_unique<engine::SdlPlatform>(options);
         run = std::make_unique<test::LevelRun>();
         run->world().System<engine::RenderSystem>();

@@ -16,6 +16,16 @@
 
 namespace test {
 
+// The options of a hidden test window of `size`, drawn as often as it is asked.
+[[nodiscard]] inline engine::SdlPlatformOptions HiddenWindow(glm::ivec2 size) {
+    engine::SdlPlatformOptions options;
+    options.width = size.x;
+    options.height = size.y;
+    options.hidden = true;
+    options.vsync = false;
+    return options;
+}
+
 // A hidden window and a world to draw; frames stand for 1/60 s each.
 class RenderFixture : public ::testing::Test {
 protected:
@@ -23,11 +33,7 @@ protected:
 
     void SetUp() override {
         engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options;
-        options.width = kSize.x;
-        options.height = kSize.y;
-        options.hidden = true;
-        options.vsync = false;
+        engine::SdlPlatformOptions options = HiddenWindow(kSize);
         options.fixedFrameSeconds = 1.0f / 60.0f;
         platform = std::make_unique<engine::SdlPlatform>(options);
         world = std::make_unique<engine::World>();

@@ -24,6 +24,17 @@ struct QueryCollector {
     }
 };
 
+// The tree stretches a moved collider's box ahead by a few times its move, so that a steady
+// walker is not re-filed every step. A jump (a note placed on a field from its pool, a warp)
+// is no walk to predict: stretched by it, the box would span the map and turn up in every
+// search. Moves are capped to a few steps of a runner.
+constexpr float kMaxPredictedMove = 0.5f;
+
+b2Vec2 PredictedMove(b2Vec2 move) {
+    const float length = move.Length();
+    return length <= kMaxPredictedMove ? move : (kMaxPredictedMove / length) * move;
+}
+
 const void* MoverOf(const ColliderRecord& record) {
     return record.body ? static_cast<const void*>(record.body)
                        : static_cast<const void*>(record.controller);
@@ -102,7 +113,8 @@ void ColliderRegistry::Refresh(ColliderRecord& record) {
     if (record.proxy == b2_nullNode) {
         record.proxy = tree_.CreateProxy(record.shape.aabb(), record.collider);
     } else {
-        tree_.MoveProxy(record.proxy, record.shape.aabb(), record.shape.placement().p - before);
+        tree_.MoveProxy(record.proxy, record.shape.aabb(),
+                        PredictedMove(record.shape.placement().p - before));
     }
 }
 

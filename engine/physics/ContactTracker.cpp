@@ -58,6 +58,12 @@ void ContactTracker::Compare() {
     ended_.clear();
     started_.clear();
     stayed_.clear();
+    // None of the three can outgrow both lists together: sized with them, they grow only
+    // when the number of contacts reaches a new high, not on a later step with more starts.
+    const size_t most = contacts_.capacity() + found_.capacity();
+    for (std::vector<Contact>* list : {&ended_, &started_, &stayed_}) {
+        list->reserve(most);
+    }
     size_t before = 0;
     size_t now = 0;
     while (before < contacts_.size() || now < found_.size()) {

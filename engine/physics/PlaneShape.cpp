@@ -8,6 +8,8 @@ namespace {
 
 // Box2D asserts on polygons without area; a box of zero width is kept a hair wide.
 constexpr float kMinHalfExtent = 1e-4f;
+// Box2D's own overlap test counts shapes this close as touching; the circle tests agree.
+constexpr float kTouching = 10.0f * b2_epsilon;
 // Overlaps shallower than this are left alone, so a circle pushed out onto a surface stays
 // put instead of being nudged again by rounding.
 constexpr float kPushTolerance = 1e-4f;
@@ -30,8 +32,9 @@ void PlaneShape::Set(const ColliderFootprint& footprint) {
         }
         case ColliderFootprint::Kind::Box: {
             auto& box = shape_.emplace<b2PolygonShape>();
-            box.SetAsBox(std::max(footprint.halfExtents.x, kMinHalfExtent),
-                         std::max(footprint.halfExtents.y, kMinHalfExtent));
+            halfExtents_.Set(std::max(footprint.halfExtents.x, kMinHalfExtent),
+                             std::max(footprint.halfExtents.y, kMinHalfExtent));
+            box.SetAsBox(halfExtents_.x, halfExtents_.y);
             box.m_radius = 0.0f;  // Box2D's default skin would grow every box by a centimetre
             break;
         }
@@ -42,23 +45,48 @@ void PlaneShape::Set(const ColliderFootprint& footprint) {
             break;
         }
     }
+    shape().ComputeAABB(&aabb_, placement_, 0);
 }
 
 const b2Shape& PlaneShape::shape() const {
     return std::visit([](const auto& s) -> const b2Shape& { return s; }, shape_);
 }
 
-b2AABB PlaneShape::aabb() const {
-    b2AABB box;
-    shape().ComputeAABB(&box, placement_, 0);
-    return box;
-}
-
 bool PlaneShape::Overlaps(const PlaneShape& other) const {
-    if (minY_ > other.maxY_ || other.minY_ > maxY_) {
+    if (minY_ > other.maxY_ || other.minY_ > maxY_ || !b2TestOverlap(aabb_, other.aabb_)) {
         return false;
     }
+    if (const std::optional<bool> overlaps = CircleOverlaps(other)) {
+        return *overlaps;
+    }
+    if (const std::optional<bool> overlaps = other.CircleOverlaps(*this)) {
+        return *overlaps;
+    }
     return b2TestOverlap(&shape(), 0, &other.shape(), 0, placement_, other.placement_);
+}
+
+std::optional<bool> PlaneShape::CircleOverlaps(const PlaneShape& other) const {
+    const auto* circle = std::get_if<b2CircleShape>(&shape_);
+    if (circle == nullptr) {
+        return std::nullopt;
+    }
+    const float reach = circle->m_radius + kTouching;
+    return other.DistanceSquaredTo(placement_.p) < reach * reach;
+}
+
+// From the point to this shape's outline (zero inside it).
+float PlaneShape::DistanceSquaredTo(b2Vec2 point) const {
+    const b2Vec2 local = b2MulT(placement_, point);
+    b2Vec2 nearest{0.0f, 0.0f};
+    float radius = shape().m_radius;
+    if (std::holds_alternative<b2PolygonShape>(shape_)) {
+        nearest.Set(std::clamp(local.x, -halfExtents_.x, halfExtents_.x),
+                    std::clamp(local.y, -halfExtents_.y, halfExtents_.y));
+    } else if (const auto* segment = std::get_if<b2EdgeShape>(&shape_)) {
+        nearest.Set(std::clamp(local.x, segment->m_vertex1.x, segment->m_vertex2.x), 0.0f);
+    }
+    const float distance = std::max(0.0f, b2Distance(local, nearest) - radius);
+    return distance * distance;
 }
 
 b2Vec2 PlaneShape::PushOut(const b2CircleShape& circle, const b2Transform& at) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include <box2d/box2d.h>
@@ -16,7 +17,7 @@ public:
 
     [[nodiscard]] const b2Shape& shape() const;
     [[nodiscard]] const b2Transform& placement() const { return placement_; }
-    [[nodiscard]] b2AABB aabb() const;
+    [[nodiscard]] const b2AABB& aabb() const { return aabb_; }
     [[nodiscard]] float minY() const { return minY_; }
     [[nodiscard]] float maxY() const { return maxY_; }
 
@@ -28,8 +29,15 @@ public:
     [[nodiscard]] b2Vec2 PushOut(const b2CircleShape& circle, const b2Transform& at) const;
 
 private:
+    // Distance tests for the pairs with a circle, which contacts meet most (a character or a
+    // helper against notes and areas); empty for the others, which go through Box2D.
+    [[nodiscard]] std::optional<bool> CircleOverlaps(const PlaneShape& other) const;
+    [[nodiscard]] float DistanceSquaredTo(b2Vec2 point) const;
+
     std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> shape_;
     b2Transform placement_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+    b2AABB aabb_{};
+    b2Vec2 halfExtents_{0.0f, 0.0f};  // of a box
     float minY_ = 0.0f;
     float maxY_ = 0.0f;
 };

@@ -28,10 +28,6 @@ constexpr float kStillSpeedSquared = 1.0f;
 
 // The character's capsule takes no part in contacts: its reach volumes (notes, or the
 // magnet) touch for it.
-[[nodiscard]] bool IsPlayer(const engine::Collider& collider) {
-    return collider.sceneObject().GetComponentInParent<Player>() != nullptr;
-}
-
 [[nodiscard]] bool IsBank(const engine::Collider& collider) {
     return collider.sceneObject().GetComponentInParent<Bank>() != nullptr;
 }
@@ -116,6 +112,13 @@ void HelperStateMachine::DisableHelperFillbarController(int32_t /*helperID*/) {
     if (HelperFillbarController* fillbar = helperFillbarController.get()) {
         fillbar->SetEnabled(false);
     }
+}
+
+// A pointer walk up the touching collider's parents: a helper stands in the notes, so this
+// runs for every note it touches at every physics step.
+bool HelperStateMachine::IsPlayer(const engine::Collider& collider) const {
+    const Player* player = _player.get();
+    return player && collider.transform().IsChildOf(player->transform());
 }
 
 void HelperStateMachine::OnContactStart(engine::Collider& other) {

@@ -77,6 +77,7 @@ protected:
 
 private:
     void PickUp(engine::Collider& other);
+    [[nodiscard]] bool IsPlayer(const engine::Collider& collider) const;
     void EngagePlayer();
 
     bool isAwaken = false;

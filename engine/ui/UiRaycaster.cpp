@@ -11,17 +11,19 @@
 namespace engine {
 
 Graphic* UiRaycaster::Topmost(const World& world, glm::vec2 screen) {
+    // Without a list of the canvases, so that looking under a point every frame takes
+    // nothing from the heap.
     Hit best;
-    for (const Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-        if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled()) {
-            continue;
+    world.ForEachObjectOfType<Canvas>([&](const Canvas& canvas) {
+        if (!canvas.isRootCanvas() || !canvas.isActiveAndEnabled()) {
+            return;
         }
-        Walk walk{screen, canvas->isScreenSpace(), canvas->sortingOrder, 0, {}};
-        Visit(canvas->transform(), false, walk);
+        Walk walk{screen, canvas.isScreenSpace(), canvas.sortingOrder, 0, {}};
+        Visit(canvas.transform(), false, walk);
         if (walk.best.graphic && (!best.graphic || Above(walk.best, best))) {
             best = walk.best;
         }
-    }
+    });
     return best.graphic;
 }
 

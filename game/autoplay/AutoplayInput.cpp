@@ -42,6 +42,9 @@ void AutoplayInput::Poll(engine::InputState& state, const engine::Clock& clock) 
                 break;
             }
             if (!held) {
+                if (!view.joystickUnderCentre) {
+                    break;  // a press now would not steer: wait for the way to clear
+                }
                 state.PressPointer(view.screenCentre);
             }
             state.MovePointer(view.screenCentre + gesture.stick * view.joystickReach);

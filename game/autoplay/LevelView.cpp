@@ -9,6 +9,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "game/autoplay/RewardsView.h"
 #include "game/bank/Bank.h"
 #include "game/bank/BankTrigger.h"
@@ -293,6 +295,13 @@ void LookAtLevel(engine::World& world, LevelView& view) {
     }
     view.inLevel = true;
     LookAtHud(*hud, view);
+    if (const engine::FloatingJoystick* joystick = hud->floatingJoystick.get()) {
+        const engine::Graphic* under =
+            world.System<engine::EventSystem>().RaycastTopmost(view.screenCentre);
+        view.joystickUnderCentre =
+            under &&
+            under->sceneObject().GetComponentInParent<engine::FloatingJoystick>() == joystick;
+    }
     LookAtPlayer(*player, view);
     view.wallet = Tavo::Corrin::GameEconomy::PlayerMoney();
     const PetrolManager* petrol = PetrolManager::Instance();

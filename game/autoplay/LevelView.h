@@ -74,6 +74,9 @@ struct LevelView {
     // pixels.
     glm::vec2 screenCentre{0.0f};
     float joystickReach = 150.0f;
+    // A press at the centre would reach the joystick, not something drawn over it (a
+    // full-screen ad that is closing takes the press that lands on it, up to its release).
+    bool joystickUnderCentre = false;
 
     std::vector<std::vector<glm::vec3>> fieldNotes;  // the notes lying on each open field
     std::vector<glm::vec3> cans;                     // ready to be picked up

@@ -13,17 +13,18 @@ namespace {
 using namespace Main::Scripts::UiLayout;
 
 constexpr glm::vec2 kBadgeSize{200.0f, 200.0f};
-constexpr float kLeft = 150.0f;
+// Side by side under the map button (its bottom 330 from the top), above the bonus offer.
+constexpr float kTop = -460.0f;
 constexpr glm::vec4 kHoverCyan{0.2f, 0.8f, 0.9f, 1.0f};
 constexpr glm::vec4 kMagnetRed{0.92f, 0.3f, 0.36f, 1.0f};
 
 // The controller's object stays active (hiding it would stop its countdown): the badge is a
 // child, the pivot that shows and hides.
 template <class Controller>
-void AddBadge(engine::Transform& hud, const char* name, float y, glm::vec4 color,
+void AddBadge(engine::Transform& hud, const char* name, float x, glm::vec4 color,
               const char* caption) {
     engine::UiRect& holder =
-        AddRect(hud, name, {.anchor = {0.0f, 1.0f}, .position = {kLeft, y}, .size = kBadgeSize});
+        AddRect(hud, name, {.anchor = {0.0f, 1.0f}, .position = {x, kTop}, .size = kBadgeSize});
     auto& controller = holder.sceneObject().AddComponent<Controller>();
     engine::Image& back =
         AddImage(holder.transform(), "Pivot", {.size = kBadgeSize}, Colors::kBadge, "circle");
@@ -47,8 +48,8 @@ void AddBadge(engine::Transform& hud, const char* name, float y, glm::vec4 color
 }  // namespace
 
 void BuildPowerUpTimerBadges(engine::Transform& hud) {
-    AddBadge<HoverTimerController>(hud, "HoverTimer", -330.0f, kHoverCyan, "HOVER");
-    AddBadge<MagnetTimerController>(hud, "MagnetTimer", -560.0f, kMagnetRed, "MAGNET");
+    AddBadge<HoverTimerController>(hud, "HoverTimer", 150.0f, kHoverCyan, "HOVER");
+    AddBadge<MagnetTimerController>(hud, "MagnetTimer", 380.0f, kMagnetRed, "MAGNET");
 }
 
 }  // namespace Reward::Skill

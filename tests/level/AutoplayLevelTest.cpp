@@ -15,9 +15,11 @@
 #include "game/money/StackMoney.h"
 #include "game/scenes/RunProgress.h"
 #include "game/services/publisher/AdNetworkSettings.h"
+#include "game/services/publisher/AdOverlay.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/services/publisher/VorellUI.h"
 #include "game/ui/InGameUI.h"
+#include "game/unlock/Unlockable.h"
 #include "level/LevelRun.h"
 
 namespace {
@@ -131,6 +133,20 @@ TEST(AutoplayAdsTest, TakesTheWholeBankBalanceForAVideoAndWithdrawsWithoutOne) {
         PexlyGames::Advertisements::AdNetworkSettings::policy.clear();
         VorellSDK::VorellUI::isSDKReady = false;
     }
+}
+
+// In the window the ads are drawn over the level, and a press on an ad stays the ad's until it
+// is lifted: the bot waits for the joystick to be in reach again before it presses (before, it
+// pressed on an ad closing and held that finger for the rest of the level).
+TEST(AutoplayWindowAdsTest, ThePlayGoesOnAfterEveryVideoWhenTheAdsAreDrawnOverTheLevel) {
+    test::LevelRun run;
+    Publisher::StartAdNetwork(run.world());
+    PexlyGames::Advertisements::AdOverlay::Build(run.world());
+    run.world().System<engine::InputSystem>().SetSource(
+        std::make_unique<Main::Scripts::Autoplay::AutoplayInput>(run.world()));
+    run.Load();
+    EXPECT_TRUE(run.RunUntil([&] { return run.unlockable("Field4").isUnlocked; }, 300.0));
+    VorellSDK::VorellUI::isSDKReady = false;
 }
 
 TEST_F(AutoplayLevelTest, GoesOnToTheNextLevelWithTheSuccessPanelsContinueButton) {

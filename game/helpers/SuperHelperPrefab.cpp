@@ -12,7 +12,7 @@ namespace Main::Scripts {
 namespace {
 
 // Twice a normal helper's walking pace and load.
-constexpr int32_t kSpeedFactor = 2;
+constexpr float kSpeedFactor = 2.0f;
 constexpr int32_t kCapacityFactor = 2;
 constexpr float kFigureScale = 1.3f;
 // Nobody hired it: the wake-up is told no helper id, as the hiring prompt does.

@@ -1,8 +1,11 @@
 // A helper of the first level in a window: asleep in grey under its hiring sign, the hiring
-// prompt over the bottom of the screen, and once hired, at work in its own colour.
+// prompt over the bottom of the screen, and once hired, at work in its own colour; a super
+// helper at work in gold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
@@ -10,6 +13,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "game/money/GroundID.h"
+#include "game/money/SpawnMoney.h"
+#include "game/money/UnlockableFieldController.h"
 #include "helpers/HelperRun.h"
 #include "render/RenderFixture.h"
 
@@ -29,6 +35,10 @@ bool Orange(glm::ivec4 c) {
 }
 bool Grey(glm::ivec4 c) {
     return c.r > 100 && c.r < 210 && std::abs(c.r - c.g) < 12 && c.b >= c.r && c.b - c.r < 30;
+}
+// The super helper's gold: yellower than a hired helper's orange.
+bool Gold(glm::ivec4 c) {
+    return c.r > 180 && c.g > 150 && c.b < 110 && c.r - c.g < 45;
 }
 // The cream of the prompt's card.
 bool Card(glm::ivec4 c) {
@@ -104,6 +114,28 @@ TEST_F(HelperRenderTest, ASleepingHelperIsGreyUnderItsSignAndAHiredOneWorksInIts
               AtHelper(working, helper, Grey, 0.8f, 1.5f) * 2.0f);
     EXPECT_EQ(AtHelper(working, helper, Orange, 2.5f, 3.0f), 0.0f);  // the sign is gone
     EXPECT_LT(test::RenderFixture::Fraction(working, Card, {0, kWindow.y * 2 / 3}), 0.01f);
+}
+
+TEST_F(HelperRenderTest, ASuperHelperWorksInGoldAHeadTallerWithoutASign) {
+    // The third field, on the right of the view, clear of the buttons at the left edge.
+    Main::Scripts::UnlockableFieldController& field =
+        *run->ground("Field3")._unlockableFieldController;
+    field.OpenUnlockableField();
+    ASSERT_TRUE(run->RunUntil([&] { return field.spawnPoint->_createdObjects.size() > 10; }, 20.0));
+    field.SpawnSuperHelper();
+    ASSERT_TRUE(run->WalkTo({3.0f, 0.0f, -10.0f}));
+    run->Seconds(1.0);
+    std::vector<HelperStateMachine*> helpers = run->helpers();
+    const auto super = std::find_if(helpers.begin(), helpers.end(), [](const auto* helper) {
+        return helper->sceneObject().name() == "SuperHelper";
+    });
+    ASSERT_NE(super, helpers.end());
+    const engine::PixelImage picture = Picture();
+    EXPECT_GT(AtHelper(picture, **super, Gold, 0.8f, 1.5f), 0.05f);
+    EXPECT_EQ(AtHelper(picture, **super, Orange, 0.8f, 1.5f), 0.0f);
+    // Its cap stands above where a normal helper's head ends (2 over its feet).
+    EXPECT_GT(AtHelper(picture, **super, Gold, 2.1f, 2.4f), 0.1f);
+    EXPECT_EQ(AtHelper(picture, **super, Orange, 2.7f, 3.2f), 0.0f);  // no "HIRE ME" over it
 }
 
 }  // namespace

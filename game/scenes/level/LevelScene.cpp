@@ -25,6 +25,7 @@
 #include "game/scenes/level/prefabs/HelperGlue.h"
 #include "game/scenes/level/prefabs/GiftBoxPrefab.h"
 #include "game/scenes/level/prefabs/PrefabParts.h"
+#include "game/scenes/level/prefabs/SuperHelperGlue.h"
 #include "game/tutorial/TutorialPrefab.h"
 #include "game/scenes/level/prefabs/UpgradePadPrefab.h"
 #include "game/ui/HudPrefab.h"
@@ -93,6 +94,7 @@ void BuildLevelScene(engine::World& world, const LevelData& level) {
     Player& player = MakePlayer(world, level.playerStart);
     LevelPrefabs::BuildCameraRig(world, level, player.transform());
     LevelPrefabs::BuildHelpers(level, saveManager.grounds, banks);
+    LevelPrefabs::BuildSuperHelperSpawners(level, saveManager.grounds, banks);
     BuildLevelManagers(world);
     LevelPrefabs::BuildCutscenes(world, level);
     Tutorial::BuildTutorial(world, hud.root->transform(), level.tutorial);

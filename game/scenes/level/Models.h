@@ -29,6 +29,7 @@ inline constexpr glm::vec4 kGreyVolume{0.55f, 0.57f, 0.62f, 0.62f};
 inline constexpr glm::vec4 kPlayerShirt{0.16f, 0.52f, 0.96f, 1.0f};
 inline constexpr glm::vec4 kHelperShirt{1.0f, 0.62f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kSleepingHelperShirt{0.62f, 0.64f, 0.68f, 1.0f};
+inline constexpr glm::vec4 kSuperHelperShirt{1.0f, 0.86f, 0.18f, 1.0f};
 }  // namespace Palette
 
 // ---- money -----------------------------------------------------------------------------

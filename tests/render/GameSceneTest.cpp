@@ -100,7 +100,7 @@ TEST_F(GameSceneTest, TheOpenFieldGrowsNotesInViewAndTheCounterShowsWhatIsCollec
     EXPECT_GT(CounterChange(grown, Picture()), 0.01f);  // "$0" became the new balance
 }
 
-// The hoverboard and magnet countdowns as round badges down the left of the screen, from a
+// The hoverboard and magnet countdowns as round badges under the map button, from a
 // finished video of each station until their minute is up.
 TEST_F(GameSceneTest, ThePowerUpBadgesShowOnTheLeftWhileTheirMinuteRuns) {
     namespace WorldUI = Main::Scripts::UI::UpgradeUI::Scripts::WorldUI;

@@ -15,7 +15,6 @@
 #include "game/money/SpawnMoney.h"
 #include "game/money/UnlockableFieldController.h"
 #include "game/rewards/GiftBox.h"
-#include "game/rewards/GiftBoxTimer.h"
 #include "game/rewards/GiftBoxTrigger.h"
 #include "game/rewards/GiftBoxUIController.h"
 #include "game/rewards/prize/WorldPrizePool.h"
@@ -30,7 +29,6 @@ using Main::Scripts::Bank;
 using Main::Scripts::HelperStateMachine;
 using Main::Scripts::UnlockableFieldController;
 using Main::Scripts::GamePlay::GiftBox::GiftBox;
-using Main::Scripts::GamePlay::GiftBox::GiftBoxTimer;
 using Main::Scripts::GamePlay::GiftBox::Game::Prize::WorldPrizePool;
 using Main::Scripts::GamePlay::GiftBox::Game::Prize::WorldPrizeType;
 using Main::Scripts::GamePlay::GiftBox::GiftBoxUI::GiftBoxUIController;
@@ -60,24 +58,6 @@ GiftBoxUIController& Screen() {
     return *HelperRun::hud().giftBoxUIController;
 }
 
-// Opens the field as when paid and waits for its box to start counting.
-GiftBox* OpenFieldWithBox(HelperRun& run, UnlockableFieldController& field) {
-    field.OpenUnlockableField();
-    GiftBox* box = nullptr;
-    (void)run.RunUntil(
-        [&] {
-            run.world().ForEachObjectOfType<GiftBox>([&](GiftBox& candidate) {
-                if (candidate.unlockableFieldController.get() == &field &&
-                    candidate.sceneObject().GetComponent<GiftBoxTimer>()->IsTimerStarted()) {
-                    box = &candidate;
-                }
-            });
-            return box != nullptr;
-        },
-        5.0);
-    return box;
-}
-
 // The box opens the world game; it is drawn again until it offers the super helper, which is
 // claimed with the claim button and a video watched to its end.
 void ClaimSuperHelperFrom(HelperRun& run, GiftBox& box) {
@@ -104,7 +84,7 @@ TEST(SuperHelperTest, AClaimedSuperHelperWorksTheBoxsFieldAtDoubleSpeedAndLoadUn
         HelperRun run(data.Path());
         run.Start();
         UnlockableFieldController& field = *run.ground("Field3")._unlockableFieldController;
-        GiftBox* box = OpenFieldWithBox(run, field);
+        GiftBox* box = run.OpenFieldWithBox("Field3");
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(
             run.RunUntil([&] { return field.spawnPoint->_createdObjects.size() > 10; }, 20.0));

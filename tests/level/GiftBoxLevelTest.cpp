@@ -43,20 +43,8 @@ protected:
 
     // The field opens as when paid; its box hops out and starts counting.
     static GiftBox& OpenFieldWithBox(test::LevelRun& run, const std::string& field) {
-        auto* controller = run.ground(field)._unlockableFieldController.get();
-        controller->OpenUnlockableField();
-        GiftBox* box = nullptr;
-        EXPECT_TRUE(run.RunUntil(
-            [&] {
-                run.world().ForEachObjectOfType<GiftBox>([&](GiftBox& candidate) {
-                    if (candidate.unlockableFieldController.get() == controller &&
-                        candidate.sceneObject().GetComponent<GiftBoxTimer>()->IsTimerStarted()) {
-                        box = &candidate;
-                    }
-                });
-                return box != nullptr;
-            },
-            5.0));
+        GiftBox* box = run.OpenFieldWithBox(field);
+        EXPECT_NE(box, nullptr);
         return *box;
     }
 

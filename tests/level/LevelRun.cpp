@@ -18,6 +18,8 @@
 #include "game/money/StackMoney.h"
 #include "game/money/UnlockableFieldController.h"
 #include "game/player/Player.h"
+#include "game/rewards/GiftBox.h"
+#include "game/rewards/GiftBoxTimer.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/unlock/ExpandController.h"
 #include "game/unlock/UnlockTrigger.h"
@@ -88,6 +90,27 @@ bool LevelRun::RunUntil(const std::function<bool()>& done, double maxSeconds) {
         world_->Step(kFrame);
     }
     return done();
+}
+
+Main::Scripts::GamePlay::GiftBox::GiftBox* LevelRun::OpenFieldWithBox(const std::string& field) {
+    using Main::Scripts::GamePlay::GiftBox::GiftBox;
+    using Main::Scripts::GamePlay::GiftBox::GiftBoxTimer;
+    Main::Scripts::UnlockableFieldController* controller =
+        ground(field)._unlockableFieldController.get();
+    controller->OpenUnlockableField();
+    GiftBox* box = nullptr;
+    (void)RunUntil(
+        [&] {
+            world().ForEachObjectOfType<GiftBox>([&](GiftBox& candidate) {
+                if (candidate.unlockableFieldController.get() == controller &&
+                    candidate.sceneObject().GetComponent<GiftBoxTimer>()->IsTimerStarted()) {
+                    box = &candidate;
+                }
+            });
+            return box != nullptr;
+        },
+        5.0);
+    return box;
 }
 
 void LevelRun::Tap() {

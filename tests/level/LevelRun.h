@@ -23,6 +23,9 @@ class Unlockable;
 namespace GamePlay::InteractionTriggers {
 class UnlockTrigger;
 }
+namespace GamePlay::GiftBox {
+class GiftBox;
+}
 }  // namespace Main::Scripts
 
 namespace test {
@@ -51,6 +54,9 @@ public:
     void Seconds(double seconds);
     // Runs frames until done() holds, at most maxSeconds; false when it never did.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+    // Opens the field and runs until its gift box has appeared (its countdown started): the
+    // box, or null when none came within 5 s.
+    Main::Scripts::GamePlay::GiftBox::GiftBox* OpenFieldWithBox(const std::string& field);
 
     // A tap on the middle of the screen: the tap-to-start, or a touch that stops a payment.
     void Tap();

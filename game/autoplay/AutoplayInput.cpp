@@ -42,7 +42,7 @@ void AutoplayInput::Poll(engine::InputState& state, const engine::Clock& clock) 
                 break;
             }
             if (!held) {
-                if (!view.joystickUnderCentre) {
+                if (!JoystickUnder(world_, view.screenCentre)) {
                     break;  // a press now would not steer: wait for the way to clear
                 }
                 state.PressPointer(view.screenCentre);

@@ -295,13 +295,6 @@ void LookAtLevel(engine::World& world, LevelView& view) {
     }
     view.inLevel = true;
     LookAtHud(*hud, view);
-    if (const engine::FloatingJoystick* joystick = hud->floatingJoystick.get()) {
-        const engine::Graphic* under =
-            world.System<engine::EventSystem>().RaycastTopmost(view.screenCentre);
-        view.joystickUnderCentre =
-            under &&
-            under->sceneObject().GetComponentInParent<engine::FloatingJoystick>() == joystick;
-    }
     LookAtPlayer(*player, view);
     view.wallet = Tavo::Corrin::GameEconomy::PlayerMoney();
     const PetrolManager* petrol = PetrolManager::Instance();
@@ -313,6 +306,15 @@ void LookAtLevel(engine::World& world, LevelView& view) {
     LookAtWorld(world, view);
     const auto& navigation = world.System<engine::NavigationSystem>();
     view.navigation = navigation.hasNavMesh() ? &navigation : nullptr;
+}
+
+bool JoystickUnder(engine::World& world, glm::vec2 screen) {
+    const auto* ui = Tavo::Corrin::UI::UIManager::Instance();
+    const InGameUI* hud = ui ? ui->InGameUI.get() : nullptr;
+    const engine::FloatingJoystick* joystick = hud ? hud->floatingJoystick.get() : nullptr;
+    const engine::Graphic* under = world.System<engine::EventSystem>().RaycastTopmost(screen);
+    return joystick && under &&
+           under->sceneObject().GetComponentInParent<engine::FloatingJoystick>() == joystick;
 }
 
 }  // namespace Main::Scripts::Autoplay

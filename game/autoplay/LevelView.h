@@ -74,9 +74,6 @@ struct LevelView {
     // pixels.
     glm::vec2 screenCentre{0.0f};
     float joystickReach = 150.0f;
-    // A press at the centre would reach the joystick, not something drawn over it (a
-    // full-screen ad that is closing takes the press that lands on it, up to its release).
-    bool joystickUnderCentre = false;
 
     std::vector<std::vector<glm::vec3>> fieldNotes;  // the notes lying on each open field
     std::vector<glm::vec3> cans;                     // ready to be picked up
@@ -118,5 +115,10 @@ struct LevelView {
 // Reads the level of the world as it stands after the last frame into `view`, whatever it held.
 // Its lists keep their storage, so a look at a level that has not grown allocates nothing.
 void LookAtLevel(engine::World& world, LevelView& view);
+
+// A press at the screen point would reach the joystick, not something drawn over it (a
+// full-screen ad that is closing takes a press that lands on it, up to its release). A walk
+// through the screen's widgets: asked before a press, not every frame.
+[[nodiscard]] bool JoystickUnder(engine::World& world, glm::vec2 screen);
 
 }  // namespace Main::Scripts::Autoplay

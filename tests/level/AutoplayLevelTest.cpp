@@ -16,6 +16,7 @@
 #include "game/scenes/RunProgress.h"
 #include "game/services/publisher/AdNetworkSettings.h"
 #include "game/services/publisher/AdOverlay.h"
+#include "game/services/publisher/PXAdvertisementManager.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/services/publisher/VorellUI.h"
 #include "game/ui/InGameUI.h"
@@ -146,6 +147,8 @@ TEST(AutoplayWindowAdsTest, ThePlayGoesOnAfterEveryVideoWhenTheAdsAreDrawnOverTh
         std::make_unique<Main::Scripts::Autoplay::AutoplayInput>(run.world()));
     run.Load();
     EXPECT_TRUE(run.RunUntil([&] { return run.unlockable("Field4").isUnlocked; }, 300.0));
+    // The network starts over for the tests that follow in this process.
+    PexlyGames::Advertisements::PXAdvertisementManager::Instance().Reset({});
     VorellSDK::VorellUI::isSDKReady = false;
 }
 

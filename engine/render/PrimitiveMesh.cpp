@@ -7,8 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr int kRoundSegments = 20;
-constexpr int kSphereRings = 12;
+// Round enough at the size characters, bushes and pads are drawn, and the triangle count is
+// what a software renderer's frame goes on: spheres and capsules of 20 x 12 were two thirds of
+// the triangles of a full level for a few dozen characters.
+constexpr int kRoundSegments = 16;
+constexpr int kSphereRings = 8;
 
 class Builder {
 public:

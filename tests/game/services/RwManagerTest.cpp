@@ -444,7 +444,10 @@ TEST(RwManagerTimestampTest, TheTimestampIsMillisecondsSinceTheEpoch) {
     const double before = Ms(std::chrono::system_clock::now().time_since_epoch()).count();
     const double stamp = RwManager::Timestamp();
     const double after = Ms(std::chrono::system_clock::now().time_since_epoch()).count();
-    EXPECT_LE(before, stamp);
+    // The wall clock of the launch moved on by the game's real time: not later than now, and
+    // (in a process that ran other tests first) not long before it.
+    constexpr double kDay = 24.0 * 3600.0 * 1000.0;
+    EXPECT_GT(stamp, before - kDay);
     EXPECT_LE(stamp, after);
 }
 

@@ -121,7 +121,7 @@ TEST_F(BetterButtonTest, APressDuringBreathingPulsesOnceAndEndsAtRest) {
     ui.Frames(45);
     better.PressAnimation();
     EXPECT_EQ(Scale(), 1.0f);
-    EXPECT_EQ(motor.pulses.size(), 1u);
+    ASSERT_EQ(motor.pulses.size(), 1u);
     EXPECT_FLOAT_EQ(motor.pulses[0],
                     PulseOf(Tavo::Corrin::Haptic::HapticType::RigidImpact).strength);
     ui.Frames(30);  // half of `duration` out

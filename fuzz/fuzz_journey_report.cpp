@@ -5,19 +5,18 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/UserJourneyReporter.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QuietLog();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        setenv("CASHCROP_LOG_LEVEL", "off", 1);
-        engine::Log::Init();
-        return true;
-    }();
-    (void)quiet;
     using Main::Scripts::UserJourneyReporter;
     engine::Prefs::OpenInMemory();
     engine::Prefs::SetString("User_Journey-Latest_Report",

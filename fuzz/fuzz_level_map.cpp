@@ -7,8 +7,8 @@
 #include <string>
 
 #include "JsonEdits.h"
+#include "QuietLog.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/AssetError.h"
 #include "game/scenes/level/LevelData.h"
@@ -45,8 +45,7 @@ const std::string kValidMap = R"({
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("CASHCROP_LOG_LEVEL", "off", 1);
-    engine::Log::Init();
+    QuietLog();
     engine::Prefs::OpenInMemory();
     return 0;
 }

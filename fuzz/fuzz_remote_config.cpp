@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
+#include "QuietLog.h"
 #include "game/services/RemoteConfigKeys.h"
 #include "game/services/publisher/RemoteConfig.h"
 
@@ -34,13 +34,12 @@ void CheckEveryKey(const VorellSDK::RemoteConfig& config) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QuietLog();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        setenv("CASHCROP_LOG_LEVEL", "off", 1);
-        engine::Log::Init();
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {

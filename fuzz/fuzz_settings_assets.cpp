@@ -12,8 +12,8 @@
 #include <system_error>
 
 #include "JsonEdits.h"
+#include "QuietLog.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/resources/AssetError.h"
 #include "engine/resources/Resources.h"
 #include "game/framework/scene/GameManager.h"
@@ -47,8 +47,7 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("CASHCROP_LOG_LEVEL", "off", 1);
-    engine::Log::Init();
+    QuietLog();
     char pattern[] = "/tmp/cashcrop-fuzz-settings-XXXXXX";
     AssetsDir() = mkdtemp(pattern);
     std::atexit([] {

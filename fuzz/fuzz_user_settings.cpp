@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/log/Log.h"
+#include "QuietLog.h"
 #include "engine/settings/UserSettings.h"
 
 namespace {
@@ -41,8 +41,7 @@ bool Usable(const engine::UserSettings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("CASHCROP_LOG_LEVEL", "off", 1);
-    engine::Log::Init();
+    QuietLog();
     std::atexit([] {
         std::error_code ignored;
         fs::remove_all(Folder(), ignored);

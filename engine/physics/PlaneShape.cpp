@@ -70,23 +70,20 @@ std::optional<bool> PlaneShape::CircleOverlaps(const PlaneShape& other) const {
     if (circle == nullptr) {
         return std::nullopt;
     }
-    const float reach = circle->m_radius + kTouching;
-    return other.DistanceSquaredTo(placement_.p) < reach * reach;
+    return other.DistanceTo(placement_.p) < circle->m_radius + kTouching;
 }
 
 // From the point to this shape's outline (zero inside it).
-float PlaneShape::DistanceSquaredTo(b2Vec2 point) const {
+float PlaneShape::DistanceTo(b2Vec2 point) const {
     const b2Vec2 local = b2MulT(placement_, point);
     b2Vec2 nearest{0.0f, 0.0f};
-    float radius = shape().m_radius;
     if (std::holds_alternative<b2PolygonShape>(shape_)) {
         nearest.Set(std::clamp(local.x, -halfExtents_.x, halfExtents_.x),
                     std::clamp(local.y, -halfExtents_.y, halfExtents_.y));
     } else if (const auto* segment = std::get_if<b2EdgeShape>(&shape_)) {
         nearest.Set(std::clamp(local.x, segment->m_vertex1.x, segment->m_vertex2.x), 0.0f);
     }
-    const float distance = std::max(0.0f, b2Distance(local, nearest) - radius);
-    return distance * distance;
+    return std::max(0.0f, b2Distance(local, nearest) - shape().m_radius);
 }
 
 b2Vec2 PlaneShape::PushOut(const b2CircleShape& circle, const b2Transform& at) const {

@@ -32,7 +32,7 @@ private:
     // Distance tests for the pairs with a circle, which contacts meet most (a character or a
     // helper against notes and areas); empty for the others, which go through Box2D.
     [[nodiscard]] std::optional<bool> CircleOverlaps(const PlaneShape& other) const;
-    [[nodiscard]] float DistanceSquaredTo(b2Vec2 point) const;
+    [[nodiscard]] float DistanceTo(b2Vec2 point) const;
 
     std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> shape_;
     b2Transform placement_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};

@@ -16,7 +16,6 @@
 #include "game/scenes/RunProgress.h"
 #include "game/services/publisher/AdNetworkSettings.h"
 #include "game/services/publisher/AdOverlay.h"
-#include "game/services/publisher/PXAdvertisementManager.h"
 #include "game/services/publisher/PublisherServices.h"
 #include "game/services/publisher/VorellUI.h"
 #include "game/ui/InGameUI.h"
@@ -147,9 +146,6 @@ TEST(AutoplayWindowAdsTest, ThePlayGoesOnAfterEveryVideoWhenTheAdsAreDrawnOverTh
         std::make_unique<Main::Scripts::Autoplay::AutoplayInput>(run.world()));
     run.Load();
     EXPECT_TRUE(run.RunUntil([&] { return run.unlockable("Field4").isUnlocked; }, 300.0));
-    // The network starts over for the tests that follow in this process.
-    PexlyGames::Advertisements::PXAdvertisementManager::Instance().Reset({});
-    VorellSDK::VorellUI::isSDKReady = false;
 }
 
 TEST_F(AutoplayLevelTest, GoesOnToTheNextLevelWithTheSuccessPanelsContinueButton) {

@@ -117,7 +117,6 @@ TEST(LevelAdsTest, TheBootScenesAdManagerStartsOnceAndServesTheLevel) {
     EXPECT_TRUE(RwManager::Instance()->IsBannerShown());
     const auto* area = Hud().floatingJoystick->sceneObject().GetComponent<engine::UiRect>();
     EXPECT_NEAR(area->ScreenRect().min.y, Main::Scripts::BannerCanvas::kHeight, 0.5f);
-    VorellSDK::VorellUI::isSDKReady = false;
 }
 
 // With the banner up the joystick's area starts above the strip, and steering still walks.

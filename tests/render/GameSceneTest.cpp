@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/services/RwManager.h"
@@ -28,18 +26,9 @@ constexpr glm::vec3 kInField1{-6.0f, 0.0f, -4.6f};
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);  // the window's font
-        engine::SdlPlatformOptions options;
-        options.width = kWindow.x;
-        options.height = kWindow.y;
-        options.hidden = true;
-        options.vsync = false;
-        options.msaaSamples = 0;  // quicker, and the pixel tests do not need smooth edges
-        platform = std::make_unique<engine::SdlPlatform>(options);
+        platform = test::OpenLevelWindow(kWindow);
         run = std::make_unique<test::LevelRun>();
-        // Drawn at the end of every frame the run steps, on a screen the window's size.
-        run->world().System<engine::RenderSystem>();
-        run->world().System<engine::InputSystem>().SetScreenSize(kWindow.x, kWindow.y);
+        test::DrawEveryFrame(run->world(), kWindow);
         run->Load("GameScene1");
     }
     void TearDown() override {
@@ -47,9 +36,7 @@ protected:
         platform.reset();
     }
 
-    engine::PixelImage Picture() const {
-        return platform->renderer().Capture().value_or(engine::PixelImage{});
-    }
+    engine::PixelImage Picture() const { return test::LastPicture(*platform); }
     // The share of pixels passing `test` in the part of the picture from `min` to `max`
     // (fractions of its width and height, from the top left).
     static float Share(const engine::PixelImage& image, bool (*test)(glm::ivec4),

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/money/GroundID.h"
@@ -48,13 +46,9 @@ bool Card(glm::ivec4 c) {
 class HelperRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options = test::HiddenWindow(kWindow);
-        options.msaaSamples = 0;
-        platform = std::make_unique<engine::SdlPlatform>(options);
+        platform = test::OpenLevelWindow(kWindow);
         run = std::make_unique<HelperRun>();
-        run->world().System<engine::RenderSystem>();
-        run->world().System<engine::InputSystem>().SetScreenSize(kWindow.x, kWindow.y);
+        test::DrawEveryFrame(run->world(), kWindow);
         run->Start();
     }
     void TearDown() override {
@@ -62,9 +56,7 @@ protected:
         platform.reset();
     }
 
-    [[nodiscard]] engine::PixelImage Picture() const {
-        return platform->renderer().Capture().value_or(engine::PixelImage{});
-    }
+    [[nodiscard]] engine::PixelImage Picture() const { return test::LastPicture(*platform); }
     // Where a point of the world is in the picture, from its top left.
     [[nodiscard]] static glm::ivec2 InPicture(glm::vec3 world) {
         const glm::vec3 viewport = engine::Camera::main()->WorldToViewportPoint(world);

@@ -8,9 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/WorldLabel.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiRect.h"
@@ -64,13 +62,9 @@ protected:
     static constexpr glm::ivec2 kWindow{450, 975};
 
     void SetUp() override {
-        engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options = test::HiddenWindow(kWindow);
-        options.msaaSamples = 0;
-        platform = std::make_unique<engine::SdlPlatform>(options);
+        platform = test::OpenLevelWindow(kWindow);
         run = std::make_unique<test::LevelRun>();
-        run->world().System<engine::RenderSystem>();
-        run->world().System<engine::InputSystem>().SetScreenSize(kWindow.x, kWindow.y);
+        test::DrawEveryFrame(run->world(), kWindow);
         run->Load("GameScene1");
         run->Tap();
         run->Seconds(3.0);
@@ -82,7 +76,7 @@ protected:
 
     engine::PixelImage Picture() {
         run->Frames(1);
-        return platform->renderer().Capture().value_or(engine::PixelImage{});
+        return test::LastPicture(*platform);
     }
     // A price label standing in the world where the centre of a HUD box is on the screen.
     engine::SceneObject& LabelBehind(const engine::Rect& box) {

@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
@@ -35,12 +33,9 @@ constexpr glm::ivec2 kWindow{450, 975};
 class PrizePanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);
-        engine::SdlPlatformOptions options = test::HiddenWindow(kWindow);
-        platform = std::make_unique<engine::SdlPlatform>(options);
+        platform = test::OpenLevelWindow(kWindow, engine::SdlPlatformOptions::kSamplesFromRenderer);
         run = std::make_unique<test::LevelRun>();
-        run->world().System<engine::RenderSystem>();
-        run->world().System<engine::InputSystem>().SetScreenSize(kWindow.x, kWindow.y);
+        test::DrawEveryFrame(run->world(), kWindow);
         run->Load("GameScene1");
         run->Tap();
     }
@@ -54,7 +49,7 @@ protected:
         if (const char* folder = std::getenv("CASHCROP_PRIZE_PICTURES")) {
             EXPECT_TRUE(engine::SaveScreenshot(std::filesystem::path(folder) / name));
         }
-        return platform->renderer().Capture().value_or(engine::PixelImage{});
+        return test::LastPicture(*platform);
     }
     static float Share(const engine::PixelImage& image, bool (*test)(glm::ivec4)) {
         return test::RenderFixture::Fraction(image, test);

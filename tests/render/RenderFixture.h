@@ -9,8 +9,10 @@
 
 #include "engine/core/World.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 
@@ -24,6 +26,27 @@ namespace test {
     options.hidden = true;
     options.vsync = false;
     return options;
+}
+
+// A hidden window of `size` for drawing a level run, multisampled as asked (off by default:
+// quicker, and the pixel tests need no smooth edges). Open it before the run.
+[[nodiscard]] inline std::unique_ptr<engine::SdlPlatform> OpenLevelWindow(glm::ivec2 size,
+                                                                          int msaaSamples = 0) {
+    engine::Resources::SetRoot(CASHCROP_ASSETS_DIR);  // the window's font
+    engine::SdlPlatformOptions options = HiddenWindow(size);
+    options.msaaSamples = msaaSamples;
+    return std::make_unique<engine::SdlPlatform>(options);
+}
+
+// Has the world drawn at the end of every frame it steps, on a screen the window's size.
+inline void DrawEveryFrame(engine::World& world, glm::ivec2 size) {
+    world.System<engine::RenderSystem>();
+    world.System<engine::InputSystem>().SetScreenSize(size.x, size.y);
+}
+
+// The last frame the window drew.
+[[nodiscard]] inline engine::PixelImage LastPicture(engine::SdlPlatform& platform) {
+    return platform.renderer().Capture().value_or(engine::PixelImage{});
 }
 
 // A hidden window and a world to draw; frames stand for 1/60 s each.

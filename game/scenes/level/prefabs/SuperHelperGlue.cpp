@@ -34,8 +34,11 @@ Bank* BankFor(const LevelData& level, size_t ground, const std::vector<engine::R
     float nearestDistance = 0.0f;
     for (const engine::Ref<Bank>& ref : banks) {
         Bank* bank = ref.get();
-        const float distance = bank ? glm::distance2(bank->transform().position(), at) : 0.0f;
-        if (bank && (!nearest || distance < nearestDistance)) {
+        if (!bank) {
+            continue;
+        }
+        const float distance = glm::distance2(bank->transform().position(), at);
+        if (!nearest || distance < nearestDistance) {
             nearest = bank;
             nearestDistance = distance;
         }
@@ -52,7 +55,6 @@ HelperSetup NormalHelperFor(const LevelData& level, size_t ground) {
         setup.capacity = helper->capacity;
     }
     setup.position = field.position - glm::vec3(0.0f, 0.0f, field.size.y * 0.5f + kEdgeGap);
-    setup.yaw = 0.0f;
     return setup;
 }
 

@@ -38,8 +38,6 @@ protected:
         subscriptions.push_back(AdMediation::OnBannerAdLoadFailedEvent.Subscribe(
             [this](const std::string&, const std::string&) { ++bannerLoadFailures; }));
     }
-    ~PXAdvertisementManagerTest() override { AdNetworkSettings::policy.clear(); }
-
     void Start(std::string_view policy) {
         AdNetworkSettings::policy = std::string(policy);
         ads.Reset(AdNetworkSettings::Load());
